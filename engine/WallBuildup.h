@@ -1,0 +1,52 @@
+#pragma once
+
+#include "Complex.h"
+#include "ChainMatrix.h"
+#include "TransferFunction.h"
+
+#include <cstdint>
+#include <string>
+#include <utility>
+#include <vector>
+
+namespace korvelun {
+
+// One layer of a wall. Texts are UTF-8; the name holds at most 30 characters
+// where it was taken from the form or the file.
+struct LayerRecord {
+    std::string name;
+    double thickness = 0.0;    // mm in the form and the file, m for the engine
+    double conductivity = 0.0; // lambda, W/(mK)
+    double density = 0.0;      // kg/m3
+    double specificHeat = 0.0; // J/(kgK)
+};
+
+// One component type: the wall build-up from outside (layers[0]) to inside.
+// Every command builds its own local instance.
+class WallBuildup {
+public:
+    std::string shortName;   // at most 8 characters
+    std::string description; // at most 88 characters
+    double hse = 0.0;        // 1/rse, 1e30 for rse 0
+    double hsi = 0.0;        // 1/rsi
+    double rsi = 0.0;
+    double rse = 0.0;
+    double deltaU = 0.0;
+    double uValue = 0.0;
+    std::uint32_t componentFlags = 0;
+    std::vector<LayerRecord> layers;
+
+    int layerCount() const { return static_cast<int>(layers.size()); }
+
+    // Chain matrix outside air -> inside air at angular frequency omega (1/h).
+    // False when hse or hsi is 0 or a layer has lambda 0.
+    bool chainMatrix(double omega, ChainMatrix& result) const;
+
+    Complex transferValue(double omega, TransferFunction function) const;
+    // (g0, ginf): values at zero and at infinite frequency.
+    std::pair<double, double> transferLimits(TransferFunction function) const;
+    // Sum time constant in hours; never negative, may be NaN.
+    double sumTimeConstant(TransferFunction function) const;
+};
+
+} // namespace korvelun
