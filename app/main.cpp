@@ -1,2 +1,6 @@
-#include <QApplication>
-int main(int argc, char** argv) { QApplication app(argc, argv); return 0; }
+#include "KorvelunApp.h"
+
+int main(int argc, char** argv) {
+    korvelun::CKorvelunApp app;
+    return app.run(argc, argv);
+}

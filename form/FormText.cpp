@@ -1,1 +1,124 @@
+#include "FormText.h"
 
+#include "NumberText.h"
+#include "ShowMessage.h"
+#include "Utf8Prefix.h"
+
+#include <new>
+
+namespace korvelun {
+
+namespace {
+
+constexpr unsigned kInvalidNumber = 2640;
+constexpr unsigned kNoLayers = 2641;
+constexpr unsigned kOutOfMemory = 2642;
+
+constexpr std::size_t kShortNameLength = 8;
+constexpr std::size_t kDescriptionLength = 88;
+constexpr std::size_t kLayerNameLength = 30;
+
+// Applies the number rule to one field; an empty text leaves the target as it was.
+bool readNumber(const std::string& text, double& target, const char* fieldName) {
+    const ScannedNumber scanned = scanFormNumber(text);
+    if (scanned.outcome == NumberScan::Invalid) {
+        return ShowMessage(kInvalidNumber, true, fieldName);
+    }
+    if (scanned.outcome == NumberScan::Value) {
+        target = scanned.value;
+    }
+    return true;
+}
+
+bool isCompleteRow(const std::vector<std::string>& cells) {
+    if (cells.empty()) {
+        return false;
+    }
+    for (const std::string& cell : cells) {
+        if (cell.empty()) {
+            return false; // blanks count as text
+        }
+    }
+    return true;
+}
+
+int decimalsOf(const std::vector<ColumnFormat>& columns, std::size_t column) {
+    return column < columns.size() ? columns[column].parameter : 0;
+}
+
+} // namespace
+
+const std::string& FormText::cell(int row, int column) const {
+    static const std::string kEmpty;
+    if (row < 0 || column < 0 || static_cast<std::size_t>(row) >= rows.size()) {
+        return kEmpty;
+    }
+    const std::vector<std::string>& cells = rows[static_cast<std::size_t>(row)];
+    return static_cast<std::size_t>(column) < cells.size() ? cells[static_cast<std::size_t>(column)]
+                                                           : kEmpty;
+}
+
+FormText formTextFromBuildup(const WallBuildup& buildup, const std::vector<ColumnFormat>& columns) {
+    FormText form;
+    form.shortName = buildup.shortName;
+    form.description = buildup.description;
+    form.deltaU = formatFixed(buildup.deltaU, 2);
+    form.rsi = formatFixed(buildup.rsi, 3);
+    form.rse = formatFixed(buildup.rse, 3);
+
+    // Table columns 1..last; the layer values stand in columns 1 to 5.
+    const std::size_t dataColumns = columns.empty() ? 0 : columns.size() - 1;
+    for (const LayerRecord& layer : buildup.layers) {
+        std::vector<std::string> cells(dataColumns);
+        const double values[] = {layer.thickness * 1000.0, layer.conductivity, layer.density,
+                                 layer.specificHeat};
+        if (dataColumns >= 1) {
+            cells[0] = layer.name;
+        }
+        for (std::size_t v = 0; v < std::size(values) && v + 1 < dataColumns; ++v) {
+            cells[v + 1] = formatFixed(values[v], decimalsOf(columns, v + 2));
+        }
+        form.rows.push_back(std::move(cells));
+    }
+    return form;
+}
+
+bool readFormText(const FormText& form, WallBuildup& buildup) {
+    buildup.shortName = utf8Prefix(form.shortName, kShortNameLength);
+    buildup.description = utf8Prefix(form.description, kDescriptionLength);
+
+    if (!readNumber(form.deltaU, buildup.deltaU, "Delta-U-Wert") ||
+        !readNumber(form.rsi, buildup.rsi, "Rsi-Wert") ||
+        !readNumber(form.rse, buildup.rse, "Rse-Wert")) {
+        return false;
+    }
+
+    std::size_t layerCount = 0;
+    while (layerCount < form.rows.size() && isCompleteRow(form.rows[layerCount])) {
+        ++layerCount;
+    }
+    if (layerCount == 0) {
+        return ShowMessage(kNoLayers, true, "");
+    }
+
+    try {
+        buildup.layers.assign(layerCount, LayerRecord{});
+    } catch (const std::bad_alloc&) {
+        return ShowMessage(kOutOfMemory, true, "");
+    }
+
+    for (std::size_t i = 0; i < layerCount; ++i) {
+        LayerRecord& layer = buildup.layers[i];
+        const int row = static_cast<int>(i);
+        layer.name = utf8Prefix(form.cell(row, 0), kLayerNameLength);
+        if (!readNumber(form.cell(row, 1), layer.thickness, "Schichtdicke") ||
+            !readNumber(form.cell(row, 2), layer.conductivity, "Wärmeleitfähigkeit") ||
+            !readNumber(form.cell(row, 3), layer.density, "Dichte") ||
+            !readNumber(form.cell(row, 4), layer.specificHeat, "spez. Wärmekapazität")) {
+            return false;
+        }
+    }
+    return true;
+}
+
+} // namespace korvelun

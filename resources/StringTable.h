@@ -13,13 +13,19 @@ std::optional<std::string> loadString(unsigned id);
 // of texts the program reads by number (for example the layer columns).
 class StringTableOverride {
 public:
-    StringTableOverride() = default;
+    StringTableOverride();
     ~StringTableOverride();
     StringTableOverride(const StringTableOverride&) = delete;
     StringTableOverride& operator=(const StringTableOverride&) = delete;
 
     void set(unsigned id, std::string text);
     void remove(unsigned id);
+
+    // This override's own entries; nullopt marks a removed text.
+    const std::map<unsigned, std::optional<std::string>>& entries() const { return entries_; }
+
+private:
+    std::map<unsigned, std::optional<std::string>> entries_;
 };
 
 } // namespace korvelun

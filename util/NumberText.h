@@ -22,4 +22,8 @@ ScannedNumber scanNumber(std::string_view text);
 // The form's rule: every "," becomes "." and then scanNumber.
 ScannedNumber scanFormNumber(std::string_view text);
 
+// strtod in the C locale on a zero-terminated text: the conversion behind
+// scanNumber, for readers that walk a buffer themselves.
+double parseCNumber(const char* text, char** end);
+
 } // namespace korvelun

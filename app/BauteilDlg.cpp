@@ -1,0 +1,265 @@
+#include "BauteilDlg.h"
+
+#include "DialogTemplateBuilder.h"
+#include "DialogTemplates.h"
+#include "NumberText.h"
+#include "ShowMessage.h"
+#include "StringTable.h"
+#include "SystemMenu.h"
+
+#include <QCloseEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPalette>
+#include <QPushButton>
+
+#include <new>
+
+namespace korvelun {
+
+namespace {
+
+constexpr int kTableRows = 22;
+constexpr unsigned kSystemMenuText = 101;
+
+// Cell format flags, as the layer table draws them.
+constexpr unsigned kDataCellFormat = 0x8824;    // end ellipsis, no prefix, single line, centred vertically
+constexpr unsigned kHeadingCellFormat = 0x8826; // the same, right-aligned
+constexpr unsigned kHeaderWrapLeft = 0x10;
+constexpr unsigned kHeaderWrapCentred = 0x11;
+constexpr unsigned kAlignCentre = 1;
+constexpr unsigned kAlignRight = 2;
+
+const QString kCaption = QStringLiteral("Korvelun");
+
+template <typename T> T* control(const QWidget& dialog, const char* name) {
+    T* found = dialog.findChild<T*>(QString::fromLatin1(name));
+    Q_ASSERT(found != nullptr);
+    return found;
+}
+
+// Any other code keeps the grid's default, the drop-down.
+LayerGrid::ComboStyle comboStyleFor(int parameter) {
+    switch (parameter) {
+    case 2:
+        return LayerGrid::ComboStyle::DropDownList;
+    case 3:
+        return LayerGrid::ComboStyle::Simple;
+    default:
+        return LayerGrid::ComboStyle::DropDown;
+    }
+}
+
+} // namespace
+
+CBauteilDlg::CBauteilDlg(DialogPrompts& prompts, QWidget* parent)
+    : QDialog(parent), prompts_(prompts), icon_(QStringLiteral(":/korvelun/korvelun.svg")) {
+    buildControls();
+    OnInitDialog();
+}
+
+CBauteilDlg::~CBauteilDlg() = default;
+
+void CBauteilDlg::buildControls() {
+    layerTable_ = new LayerGrid(this);
+    buildDialogFromTemplate(*this, dialogTemplate(mainDialogTemplateId),
+                            [this](const DialogControl&, QWidget*) -> QWidget* { return layerTable_; });
+
+    shortNameEdit_ = control<QLineEdit>(*this, "shortNameEdit");
+    descriptionEdit_ = control<QLineEdit>(*this, "descriptionEdit");
+    deltaUEdit_ = control<QLineEdit>(*this, "deltaUEdit");
+    rsiEdit_ = control<QLineEdit>(*this, "rsiEdit");
+    rseEdit_ = control<QLineEdit>(*this, "rseEdit");
+    totalThicknessResult_ = control<QLabel>(*this, "totalThicknessResult");
+    uValueResult_ = control<QLabel>(*this, "uValueResult");
+    oneMinusFRsiResult_ = control<QLabel>(*this, "oneMinusFRsiResult");
+    fRsiResult_ = control<QLabel>(*this, "fRsiResult");
+    sumTimeConstantOutsideResult_ = control<QLabel>(*this, "sumTimeConstantOutsideResult");
+    sumTimeConstantInsideResult_ = control<QLabel>(*this, "sumTimeConstantInsideResult");
+
+    shortNameEdit_->setMaxLength(8);
+    descriptionEdit_->setMaxLength(88);
+
+    for (QLabel* result : {totalThicknessResult_, uValueResult_, oneMinusFRsiResult_, fRsiResult_,
+                           sumTimeConstantOutsideResult_, sumTimeConstantInsideResult_}) {
+        QPalette palette = result->palette();
+        palette.setColor(QPalette::WindowText, QColor(0, 0, 255));
+        result->setPalette(palette);
+    }
+
+    const std::pair<const char*, void (CBauteilDlg::*)()> buttons[] = {
+        {"okButton", &CBauteilDlg::OnOkButton},   {"cancelButton", nullptr},
+        {"calculateButton", &CBauteilDlg::OnCalculate}, {"openButton", &CBauteilDlg::OnOpen},
+        {"saveButton", &CBauteilDlg::OnSave},     {"infoButton", &CBauteilDlg::OnInfo},
+        {"reverseButton", &CBauteilDlg::OnReverse},
+    };
+    for (const auto& [name, handler] : buttons) {
+        QPushButton* button = control<QPushButton>(*this, name);
+        // A focused button takes Enter as usual; none is the dialog's default.
+        button->setDefault(false);
+        if (handler == nullptr) {
+            connect(button, &QPushButton::clicked, this, &QDialog::reject);
+        } else {
+            connect(button, &QPushButton::clicked, this, handler);
+        }
+    }
+
+    connect(layerTable_, &LayerGrid::contextMenuRequested, this,
+            &CBauteilDlg::onLayerTableContextMenu);
+}
+
+bool CBauteilDlg::OnInitDialog() {
+    addInfoEntryToSystemMenu(this, loadString(kSystemMenuText).value_or(""),
+                             [this] { OnInfo(); });
+    setWindowIcon(icon_);
+
+    if (!setUpColumns()) {
+        return true;
+    }
+
+    layerTable_->setEditable(true);
+    try {
+        layerTable_->setGridRowCount(kTableRows);
+        layerTable_->setGridColumnCount(static_cast<int>(columnFormats_.size()));
+        layerTable_->setFixedRowCount(kFixedRows);
+        layerTable_->setFixedColumnCount(1);
+        layerTable_->setTitleTips(true);
+    } catch (const std::bad_alloc&) {
+        presentMessage(kCaption.toStdString(), "Nicht genügend Speicher.", MessageIcon::Error);
+        return true;
+    }
+
+    // Header texts and widths.
+    for (int row = 0; row < layerTable_->fixedRowCount(); ++row) {
+        const std::vector<std::string> fields =
+            splitTabFields(loadString(kColumnStringBase + row).value_or(""));
+        for (int column = 1; column < layerTable_->gridColumnCount(); ++column) {
+            const std::size_t field = static_cast<std::size_t>(column - 1);
+            if (field >= fields.size() || fields[field].empty()) {
+                continue;
+            }
+            LayerGrid::CellDescription cell;
+            cell.row = row;
+            cell.column = column;
+            cell.mask = LayerGrid::kCellText | LayerGrid::kCellFormat;
+            cell.text = QString::fromStdString(fields[field]);
+            cell.format = column <= 2 ? kHeaderWrapLeft : kHeaderWrapCentred;
+            layerTable_->setCell(cell);
+        }
+    }
+    for (int column = 0; column < layerTable_->gridColumnCount(); ++column) {
+        layerTable_->setGridColumnWidth(column, columnFormats_[static_cast<std::size_t>(column)].width);
+    }
+
+    for (int row = layerTable_->fixedRowCount(); row < layerTable_->gridRowCount(); ++row) {
+        if (!InitLayerRow(kColumnStringBase, columnFormats_, row)) {
+            return true;
+        }
+    }
+    return loadStartupFile();
+}
+
+bool CBauteilDlg::setUpColumns() {
+    ColumnSetup setup = korvelun::setUpColumns(kColumnStringBase, kFixedRows);
+    if (setup.outcome == ColumnSetup::Outcome::FieldCountMismatch) {
+        presentMessage(kCaption.toStdString(),
+                       "Fehler in Headerzeile " + std::to_string(setup.headerRowNumber) +
+                           ": Anz. Spalten",
+                       MessageIcon::Warning);
+        return false;
+    }
+    if (setup.outcome != ColumnSetup::Outcome::Ready) {
+        return false;
+    }
+    columnFormats_ = std::move(setup.formats);
+    return true;
+}
+
+bool CBauteilDlg::InitLayerRow(unsigned stringBase, const std::vector<ColumnFormat>& formats,
+                               int row) {
+    unsigned optionString = stringBase + static_cast<unsigned>(layerTable_->fixedRowCount()) + 1;
+    std::string options; // a missing option string keeps the one loaded before
+    for (int column = 0; column < layerTable_->gridColumnCount(); ++column) {
+        LayerGrid::CellDescription cell;
+        cell.row = row;
+        cell.column = column;
+        cell.mask = LayerGrid::kCellFormat;
+        if (column == 0) {
+            cell.format = kHeadingCellFormat;
+            layerTable_->setCell(cell);
+            continue;
+        }
+        unsigned format = kDataCellFormat;
+        const ColumnFormat entry = static_cast<std::size_t>(column) < formats.size()
+                                       ? formats[static_cast<std::size_t>(column)]
+                                       : ColumnFormat{};
+        switch (entry.kind) {
+        case 1:
+        case 5: {
+            layerTable_->setCellKind(row, column, LayerGrid::CellKind::Plain);
+            const unsigned state = layerTable_->cellState(row, column);
+            layerTable_->setCellState(row, column,
+                                      entry.kind == 5 ? state | LayerGrid::kCellReadOnly
+                                                      : state & ~LayerGrid::kCellReadOnly);
+            if (entry.parameter <= 1) {
+                format |= kAlignCentre;
+            }
+            break;
+        }
+        case 2: {
+            layerTable_->setCellKind(row, column, LayerGrid::CellKind::Plain);
+            layerTable_->setCellState(row, column,
+                                      layerTable_->cellState(row, column) & ~LayerGrid::kCellReadOnly);
+            format |= kAlignRight;
+            break;
+        }
+        case 3:
+            if (!layerTable_->setCellKind(row, column, LayerGrid::CellKind::Numeric)) {
+                return false;
+            }
+            format |= kAlignRight;
+            break;
+        case 8: {
+            if (!layerTable_->setCellKind(row, column, LayerGrid::CellKind::Combo)) {
+                return false;
+            }
+            if (const auto loaded = loadString(optionString)) {
+                options = *loaded;
+            }
+            ++optionString;
+            QStringList items;
+            for (const std::string& item : splitTabFields(options)) {
+                if (item.empty()) {
+                    return false;
+                }
+                items.push_back(QString::fromStdString(item));
+            }
+            layerTable_->setComboOptions(row, column, items, comboStyleFor(entry.parameter));
+            break;
+        }
+        default:
+            break;
+        }
+        cell.format = format;
+        layerTable_->setCell(cell);
+    }
+    return true;
+}
+
+void CBauteilDlg::SetCellNumber(LayerGrid::CellDescription& cell, int decimals, double value) {
+    cell.text = QString::fromStdString(formatFixed(value, decimals));
+    cell.mask |= LayerGrid::kCellText;
+    layerTable_->setCell(cell);
+}
+
+void CBauteilDlg::accept() {
+    // Intentionally empty: only the "OK" button's own question ends the dialog.
+}
+
+void CBauteilDlg::closeEvent(QCloseEvent* event) {
+    // The title-bar button and Alt+F4 end the dialog like "Abbrechen".
+    event->accept();
+    reject();
+}
+
+} // namespace korvelun

@@ -1,0 +1,104 @@
+#pragma once
+
+#include "AtomicFileWriter.h"
+#include "ColumnFormat.h"
+#include "DialogPrompts.h"
+#include "LayerGrid.h"
+#include "WallBuildup.h"
+
+#include <QDialog>
+#include <QIcon>
+#include <QString>
+
+#include <map>
+#include <vector>
+
+class QLabel;
+class QLineEdit;
+class QPushButton;
+
+namespace korvelun {
+
+struct FormText;
+struct ResultTexts;
+
+// The main dialog: one wall type in a form, its layer table and its results.
+// Every command works on a local WallBuildup read from the form.
+class CBauteilDlg : public QDialog {
+    Q_OBJECT
+
+public:
+    explicit CBauteilDlg(DialogPrompts& prompts, QWidget* parent = nullptr);
+    ~CBauteilDlg() override;
+
+    // The Enter key reaches accept(); it must never end the dialog.
+    void accept() override;
+
+    // Commands of the buttons and the row menu.
+    void OnCalculate();
+    void OnOpen();
+    void OnSave();
+    void OnReverse();
+    void OnOkButton();
+    void OnInfo();
+    void OnCopyMarkedRows();
+    void OnInsertRowsBelow();
+    void OnInsertRowsAbove();
+    void OnInsertEmptyRow();
+    void OnDeleteMarkedRows();
+    // Runs a command of the row menu by its number.
+    void runMenuCommand(int command);
+
+    // Between the form and a build-up.
+    bool ReadForm(WallBuildup& buildup);
+    void FillForm(const WallBuildup& buildup);
+
+    // Row bookkeeping of the layer table.
+    bool GetMarkedRows(int& firstRow, int& lastRow) const;
+    bool InsertEmptyRows(int count, bool below);
+    int CountClipboardLines() const;
+    bool InsertClipboardRows(unsigned stringBase, bool below);
+    bool InitLayerRow(unsigned stringBase, const std::vector<ColumnFormat>& formats, int row);
+    void SetCellNumber(LayerGrid::CellDescription& cell, int decimals, double value);
+
+    // Shows the row menu for a right-click at a screen position on the table.
+    void onLayerTableContextMenu(QPoint globalPos);
+
+    LayerGrid& layerTable() { return *layerTable_; }
+    const std::vector<ColumnFormat>& columnFormats() const { return columnFormats_; }
+    // Tests inject a failing writer here.
+    void setFileWriter(AtomicFileWriter writer) { fileWriter_ = std::move(writer); }
+
+protected:
+    void closeEvent(QCloseEvent* event) override;
+
+private:
+    bool OnInitDialog();
+    bool setUpColumns();
+    bool loadStartupFile();
+    void buildControls();
+    FormText formFromControls() const;
+    void showResults(const ResultTexts& texts);
+    bool writeComponentFile(const QString& path, const WallBuildup& buildup);
+
+    DialogPrompts& prompts_;
+    QIcon icon_;
+    std::vector<ColumnFormat> columnFormats_;
+    LayerGrid* layerTable_ = nullptr;
+    QString shortName_;
+    QString description_;
+    QLineEdit* shortNameEdit_ = nullptr;
+    QLineEdit* descriptionEdit_ = nullptr;
+    QLineEdit* deltaUEdit_ = nullptr;
+    QLineEdit* rsiEdit_ = nullptr;
+    QLineEdit* rseEdit_ = nullptr;
+    QLabel* totalThicknessResult_ = nullptr;
+    QLabel* uValueResult_ = nullptr;
+    QLabel* oneMinusFRsiResult_ = nullptr;
+    QLabel* fRsiResult_ = nullptr;
+    QLabel* sumTimeConstantOutsideResult_ = nullptr;
+    QLabel* sumTimeConstantInsideResult_ = nullptr;
+    AtomicFileWriter fileWriter_;
+};
+
+} // namespace korvelun

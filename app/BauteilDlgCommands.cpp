@@ -1,0 +1,52 @@
+// "Umkehren", "OK" and "Info".
+#include "BauteilDlg.h"
+
+#include <QLineEdit>
+
+namespace korvelun {
+
+void CBauteilDlg::OnReverse() {
+    WallBuildup source;
+    if (!ReadForm(source)) {
+        return;
+    }
+    WallBuildup reversed;
+    reversed.shortName = source.shortName;
+    reversed.description = source.description;
+    reversed.rsi = source.rse;
+    reversed.rse = source.rsi;
+    // The correction belongs to the component, whichever way round it is shown.
+    reversed.deltaU = source.deltaU;
+    try {
+        reversed.layers.assign(source.layers.rbegin(), source.layers.rend());
+    } catch (const std::bad_alloc&) {
+        return;
+    }
+    for (LayerRecord& layer : reversed.layers) {
+        layer.thickness /= 1000.0; // the form shows metres times 1000
+    }
+    FillForm(reversed);
+    OnCalculate();
+}
+
+void CBauteilDlg::OnOkButton() {
+    switch (prompts_.askToSave(this)) {
+    case DialogPrompts::Answer::Yes:
+        OnSave();
+        break;
+    case DialogPrompts::Answer::No:
+        // The edits hold no more than their limits, so the length check passes.
+        shortName_ = shortNameEdit_->text();
+        description_ = descriptionEdit_->text();
+        QDialog::accept();
+        break;
+    case DialogPrompts::Answer::Cancel:
+        break;
+    }
+}
+
+void CBauteilDlg::OnInfo() {
+    prompts_.showAbout(this);
+}
+
+} // namespace korvelun

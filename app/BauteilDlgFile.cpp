@@ -1,0 +1,72 @@
+// "Öffnen", "Speichern" and the wall shown at start.
+#include "BauteilDlg.h"
+
+#include "ComponentFile.h"
+#include "ShowMessage.h"
+
+#include <QFileInfo>
+
+#include <sstream>
+
+namespace korvelun {
+
+namespace {
+
+constexpr unsigned kFileError = 2639;
+const char* const kStartupFile = "./Korvelun.txt";
+
+} // namespace
+
+bool CBauteilDlg::loadStartupFile() {
+    WallBuildup buildup;
+    if (!ReadComponentFile(kStartupFile, buildup)) {
+        return false;
+    }
+    FillForm(buildup);
+    return true;
+}
+
+void CBauteilDlg::OnOpen() {
+    const std::optional<QString> path = prompts_.openFileName(this);
+    if (!path) {
+        return;
+    }
+    WallBuildup buildup;
+    if (!ReadComponentFile(path->toStdString(), buildup)) {
+        return;
+    }
+    FillForm(buildup);
+    OnCalculate();
+}
+
+void CBauteilDlg::OnSave() {
+    WallBuildup buildup;
+    if (!ReadForm(buildup)) {
+        return;
+    }
+    const std::optional<QString> chosen = prompts_.saveFileName(this);
+    if (!chosen) {
+        return;
+    }
+    QString path = *chosen;
+    if (!path.contains(QStringLiteral(".txt"), Qt::CaseSensitive)) {
+        path += QStringLiteral(".txt");
+        // The file dialog asked about the name as chosen, not about this one.
+        if (QFileInfo::exists(path) && !prompts_.confirmReplace(this, path)) {
+            return;
+        }
+    }
+    writeComponentFile(path, buildup);
+}
+
+bool CBauteilDlg::writeComponentFile(const QString& path, const WallBuildup& buildup) {
+    std::ostringstream record;
+    WriteComponentRecord(record, buildup);
+    const std::string bytes = record.str();
+    if (!fileWriter_.write(path, QByteArray(bytes.data(), static_cast<qsizetype>(bytes.size())))) {
+        return ShowMessage(kFileError, true, path.toStdString());
+    }
+    return true;
+}
+
+} // namespace korvelun

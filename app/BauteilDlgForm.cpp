@@ -1,0 +1,97 @@
+// The form <-> build-up transfer and "Berechnen".
+#include "BauteilDlg.h"
+
+#include "ComponentCalculation.h"
+#include "FormText.h"
+#include "ResultTexts.h"
+
+#include <QLabel>
+#include <QLineEdit>
+
+namespace korvelun {
+
+FormText CBauteilDlg::formFromControls() const {
+    FormText form;
+    form.shortName = shortName_.toStdString();
+    form.description = description_.toStdString();
+    form.deltaU = deltaUEdit_->text().toStdString();
+    form.rsi = rsiEdit_->text().toStdString();
+    form.rse = rseEdit_->text().toStdString();
+    const int columns = layerTable_->gridColumnCount();
+    for (int row = layerTable_->fixedRowCount(); row < layerTable_->gridRowCount(); ++row) {
+        std::vector<std::string> cells;
+        cells.reserve(static_cast<std::size_t>(std::max(columns - 1, 0)));
+        bool complete = true;
+        for (int column = 1; column < columns; ++column) {
+            cells.push_back(layerTable_->cellText(row, column).toStdString());
+            complete = complete && !cells.back().empty();
+        }
+        form.rows.push_back(std::move(cells));
+        if (!complete) {
+            break; // rows below the first incomplete one are never read
+        }
+    }
+    return form;
+}
+
+bool CBauteilDlg::ReadForm(WallBuildup& buildup) {
+    shortName_ = shortNameEdit_->text();
+    description_ = descriptionEdit_->text();
+    return readFormText(formFromControls(), buildup);
+}
+
+void CBauteilDlg::FillForm(const WallBuildup& buildup) {
+    const FormText form = formTextFromBuildup(buildup, columnFormats_);
+    shortName_ = QString::fromStdString(form.shortName);
+    description_ = QString::fromStdString(form.description);
+    deltaUEdit_->setText(QString::fromStdString(form.deltaU));
+    rsiEdit_->setText(QString::fromStdString(form.rsi));
+    rseEdit_->setText(QString::fromStdString(form.rse));
+
+    const int fixedRows = layerTable_->fixedRowCount();
+    const int layers = static_cast<int>(form.rows.size());
+    // Every layer gets a row: a wall must never be shown (and calculated) with
+    // layers cut off.
+    const int missingRows = fixedRows + layers - layerTable_->gridRowCount();
+    if (missingRows > 0) {
+        const int firstNew = layerTable_->gridRowCount();
+        layerTable_->insertGridRows(-1, missingRows);
+        for (int row = firstNew; row < layerTable_->gridRowCount(); ++row) {
+            InitLayerRow(kColumnStringBase, columnFormats_, row);
+        }
+    }
+
+    const int columns = layerTable_->gridColumnCount();
+    for (int row = fixedRows; row < layerTable_->gridRowCount(); ++row) {
+        const int layer = row - fixedRows;
+        for (int column = 1; column < columns; ++column) {
+            layerTable_->setCellText(row, column,
+                                     QString::fromStdString(form.cell(layer, column - 1)));
+        }
+    }
+
+    shortNameEdit_->setText(shortName_);
+    descriptionEdit_->setText(description_);
+    layerTable_->redrawAll();
+}
+
+void CBauteilDlg::OnCalculate() {
+    shortName_ = shortNameEdit_->text();
+    description_ = descriptionEdit_->text();
+    // ReadForm and the calculation in the very steps korvelun-calc takes.
+    ComponentReport report;
+    if (calculateForm(formFromControls(), report)) {
+        showResults(report.texts);
+    }
+}
+
+void CBauteilDlg::showResults(const ResultTexts& texts) {
+    totalThicknessResult_->setText(QString::fromStdString(texts.totalThickness));
+    uValueResult_->setText(QString::fromStdString(texts.uValue));
+    oneMinusFRsiResult_->setText(QString::fromStdString(texts.oneMinusFRsi));
+    fRsiResult_->setText(QString::fromStdString(texts.fRsi));
+    sumTimeConstantOutsideResult_->setText(QString::fromStdString(texts.sumTimeConstantOutside));
+    sumTimeConstantInsideResult_->setText(QString::fromStdString(texts.sumTimeConstantInside));
+}
+
+} // namespace korvelun

@@ -1,0 +1,164 @@
+// The layer table's row menu and its commands.
+#include "BauteilDlg.h"
+
+#include "ClipboardText.h"
+#include "ContextMenus.h"
+
+#include <QClipboard>
+#include <QGuiApplication>
+#include <QMetaObject>
+
+namespace korvelun {
+
+void CBauteilDlg::onLayerTableContextMenu(QPoint globalPos) {
+    const LayerGrid::CellId cell = layerTable_->cellFromPoint(layerTable_->mapFromGlobal(globalPos));
+    if (cell.column != 0) {
+        return; // the menu belongs to the heading column only
+    }
+    int first = 0;
+    int last = 0;
+    const bool marked = GetMarkedRows(first, last);
+    std::vector<DialogPrompts::MenuChoice> entries;
+    for (const MenuEntry& entry : kLayerRowMenuEntries) {
+        const bool needsMarkedRows =
+            entry.command == kCopyMarkedRows || entry.command == kDeleteMarkedRows;
+        entries.push_back({entry.command, QString::fromUtf8(entry.text), marked || !needsMarkedRows});
+    }
+    const int command = prompts_.chooseFromMenu(this, globalPos, entries);
+    if (command != 0) {
+        // Queued, so that the table first makes the clicked row the focus row.
+        QMetaObject::invokeMethod(
+            this, [this, command] { runMenuCommand(command); }, Qt::QueuedConnection);
+    }
+}
+
+void CBauteilDlg::runMenuCommand(int command) {
+    switch (command) {
+    case kCopyMarkedRows:
+        OnCopyMarkedRows();
+        break;
+    case kInsertRowsBelow:
+        OnInsertRowsBelow();
+        break;
+    case kInsertRowsAbove:
+        OnInsertRowsAbove();
+        break;
+    case kInsertEmptyRow:
+        OnInsertEmptyRow();
+        break;
+    case kDeleteMarkedRows:
+        OnDeleteMarkedRows();
+        break;
+    default:
+        break;
+    }
+}
+
+bool CBauteilDlg::GetMarkedRows(int& firstRow, int& lastRow) const {
+    firstRow = 0;
+    lastRow = 0;
+    if (layerTable_->selectedCellCount() == 0) {
+        return false;
+    }
+    const LayerGrid::CellRange range = layerTable_->selectedCellRange();
+    if (!range.isValid() || range.minColumn != 1 ||
+        range.maxColumn != layerTable_->gridColumnCount() - 1) {
+        return false;
+    }
+    firstRow = range.minRow;
+    lastRow = range.maxRow;
+    return true;
+}
+
+void CBauteilDlg::OnCopyMarkedRows() {
+    int first = 0;
+    int last = 0;
+    if (GetMarkedRows(first, last)) {
+        layerTable_->copySelection();
+    }
+}
+
+void CBauteilDlg::OnDeleteMarkedRows() {
+    int first = 0;
+    int last = 0;
+    if (!GetMarkedRows(first, last)) {
+        return;
+    }
+    for (int i = first; i <= last; ++i) {
+        if (first >= 0) {
+            layerTable_->deleteGridRow(first);
+        }
+    }
+    layerTable_->redrawAll();
+}
+
+int CBauteilDlg::CountClipboardLines() const {
+    const QClipboard* clipboard = QGuiApplication::clipboard();
+    if (clipboard == nullptr) {
+        return 0;
+    }
+    const QString text = clipboard->text();
+    if (text.isNull()) {
+        return 0;
+    }
+    return countClipboardLines(text.toStdString());
+}
+
+bool CBauteilDlg::InsertEmptyRows(int count, bool below) {
+    const int fixedRows = layerTable_->fixedRowCount();
+    int position = layerTable_->focusCell().row;
+    if (layerTable_->gridRowCount() != fixedRows && below) {
+        ++position;
+    }
+    if (position < fixedRows) {
+        return false;
+    }
+    if (position == layerTable_->gridRowCount()) {
+        position = -1;
+    }
+    layerTable_->insertGridRows(position, count);
+    layerTable_->redrawAll();
+    return true;
+}
+
+bool CBauteilDlg::InsertClipboardRows(unsigned stringBase, bool below) {
+    int position = layerTable_->focusCell().row;
+    if (below && layerTable_->gridRowCount() != layerTable_->fixedRowCount()) {
+        ++position;
+    }
+    const int lines = CountClipboardLines();
+    if (!InsertEmptyRows(lines, below)) {
+        return false;
+    }
+    layerTable_->setFocusCell(position, 1);
+    for (int row = position; row < position + lines; ++row) {
+        if (!InitLayerRow(stringBase, columnFormats_, row)) {
+            return false;
+        }
+    }
+    layerTable_->paste();
+    return true;
+}
+
+void CBauteilDlg::OnInsertRowsBelow() {
+    InsertClipboardRows(kColumnStringBase, true);
+}
+
+void CBauteilDlg::OnInsertRowsAbove() {
+    InsertClipboardRows(kColumnStringBase, false);
+}
+
+void CBauteilDlg::OnInsertEmptyRow() {
+    int position = layerTable_->focusCell().row;
+    if (layerTable_->gridRowCount() != layerTable_->fixedRowCount()) {
+        ++position;
+    }
+    if (!InsertEmptyRows(1, true)) {
+        return;
+    }
+    if (InitLayerRow(kColumnStringBase, columnFormats_, position)) {
+        layerTable_->setFocusCell(position, 1);
+    }
+}
+
+} // namespace korvelun

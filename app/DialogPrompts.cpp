@@ -1,0 +1,83 @@
+#include "DialogPrompts.h"
+
+#include "AboutDlg.h"
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QFileDialog>
+#include <QFileInfo>
+#include <QMenu>
+#include <QMessageBox>
+
+namespace korvelun {
+
+namespace {
+
+const QString kCaption = QStringLiteral("Korvelun");
+
+// Qt's own file dialog, so that its texts and its replace question are Qt's
+// German ones on every desktop.
+std::optional<QString> runFileDialog(QWidget* parent, QFileDialog::AcceptMode mode,
+                                     const QString& filter) {
+    QFileDialog dialog(parent);
+    dialog.setOption(QFileDialog::DontUseNativeDialog);
+    dialog.setAcceptMode(mode);
+    dialog.setFileMode(mode == QFileDialog::AcceptOpen ? QFileDialog::ExistingFile
+                                                       : QFileDialog::AnyFile);
+    dialog.setNameFilter(filter);
+    if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) {
+        return std::nullopt;
+    }
+    return QDir::toNativeSeparators(QFileInfo(dialog.selectedFiles().front()).absoluteFilePath());
+}
+
+} // namespace
+
+DialogPrompts::Answer QtDialogPrompts::askToSave(QWidget* parent) {
+    switch (QMessageBox::question(parent, kCaption, QStringLiteral("Soll noch gespeichert werden?"),
+                                  QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel)) {
+    case QMessageBox::Yes:
+        return Answer::Yes;
+    case QMessageBox::No:
+        return Answer::No;
+    default:
+        return Answer::Cancel;
+    }
+}
+
+std::optional<QString> QtDialogPrompts::openFileName(QWidget* parent) {
+    return runFileDialog(parent, QFileDialog::AcceptOpen,
+                         QStringLiteral("Text Files (*.txt);;All Files (*.*)"));
+}
+
+std::optional<QString> QtDialogPrompts::saveFileName(QWidget* parent) {
+    return runFileDialog(parent, QFileDialog::AcceptSave, QStringLiteral("Text Files (*.txt)"));
+}
+
+bool QtDialogPrompts::confirmReplace(QWidget* parent, const QString& path) {
+    // The very words of the save dialog's own question, from Qt's translations.
+    const QString question =
+        QCoreApplication::translate("QFileDialog", "%1 already exists.\nDo you want to replace it?")
+            .arg(QFileInfo(path).fileName());
+    return QMessageBox::warning(parent, kCaption, question, QMessageBox::Yes | QMessageBox::No,
+                                QMessageBox::No) == QMessageBox::Yes;
+}
+
+void QtDialogPrompts::showAbout(QWidget* parent) {
+    CAboutDlg about(parent);
+    about.exec();
+}
+
+int QtDialogPrompts::chooseFromMenu(QWidget* parent, QPoint globalPos,
+                                    const std::vector<MenuChoice>& entries) {
+    QMenu menu(parent);
+    for (const MenuChoice& entry : entries) {
+        QAction* action = menu.addAction(entry.text);
+        action->setData(entry.command);
+        action->setEnabled(entry.enabled);
+    }
+    const QAction* chosen = menu.exec(globalPos);
+    return chosen != nullptr ? chosen->data().toInt() : 0;
+}
+
+} // namespace korvelun

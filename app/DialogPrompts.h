@@ -1,0 +1,51 @@
+#pragma once
+
+#include <QPoint>
+#include <QString>
+
+#include <optional>
+#include <vector>
+
+class QWidget;
+
+namespace korvelun {
+
+// Every question, file dialog and pop-up the main dialog shows goes through
+// this object, so tests can script the answers and never block.
+class DialogPrompts {
+public:
+    enum class Answer { Yes, No, Cancel };
+
+    struct MenuChoice {
+        int command;
+        QString text;
+        bool enabled;
+    };
+
+    virtual ~DialogPrompts() = default;
+
+    // "Soll noch gespeichert werden?" with Yes / No / Cancel.
+    virtual Answer askToSave(QWidget* parent) = 0;
+    virtual std::optional<QString> openFileName(QWidget* parent) = 0;
+    virtual std::optional<QString> saveFileName(QWidget* parent) = 0;
+    // Asked when ".txt" was appended and that file exists already.
+    virtual bool confirmReplace(QWidget* parent, const QString& path) = 0;
+    virtual void showAbout(QWidget* parent) = 0;
+    // Shows a pop-up menu at a screen position; the chosen command, 0 for none.
+    virtual int chooseFromMenu(QWidget* parent, QPoint globalPos,
+                               const std::vector<MenuChoice>& entries) = 0;
+};
+
+// The program's own prompts: Qt's message boxes and file dialogs.
+class QtDialogPrompts final : public DialogPrompts {
+public:
+    Answer askToSave(QWidget* parent) override;
+    std::optional<QString> openFileName(QWidget* parent) override;
+    std::optional<QString> saveFileName(QWidget* parent) override;
+    bool confirmReplace(QWidget* parent, const QString& path) override;
+    void showAbout(QWidget* parent) override;
+    int chooseFromMenu(QWidget* parent, QPoint globalPos,
+                       const std::vector<MenuChoice>& entries) override;
+};
+
+} // namespace korvelun

@@ -1,0 +1,202 @@
+#include "DialogTemplateBuilder.h"
+
+#include <QApplication>
+#include <QDialog>
+#include <QEvent>
+#include <QFontMetrics>
+#include <QGroupBox>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QString>
+
+#include <cstdint>
+#include <cstdlib>
+
+// The resources live in a static library: without this reference the linker
+// may drop them.
+static void initKorvelunResources() { Q_INIT_RESOURCE(korvelun); }
+
+namespace korvelun {
+
+namespace {
+
+const QString averageWidthSample = QStringLiteral("ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz");
+
+QString displayText(const std::string& text) {
+    QString result = QString::fromStdString(text);
+    result.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
+    return result;
+}
+
+Qt::Alignment staticAlignment(TextAlignment alignment) {
+    switch (alignment) {
+    case TextAlignment::Centre:
+        return Qt::AlignHCenter | Qt::AlignTop;
+    case TextAlignment::Right:
+        return Qt::AlignRight | Qt::AlignTop;
+    case TextAlignment::Left:
+        break;
+    }
+    return Qt::AlignLeft | Qt::AlignTop;
+}
+
+// Enter presses a focused push button, as in any dialog, although none of
+// them is auto-default (which would let Enter in an edit press one too).
+class EnterPressesFocusedButton : public QObject {
+public:
+    using QObject::QObject;
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        if (event->type() != QEvent::KeyPress) {
+            return false;
+        }
+        const auto* key = static_cast<QKeyEvent*>(event);
+        if (key->key() != Qt::Key_Return && key->key() != Qt::Key_Enter) {
+            return false;
+        }
+        auto* button = qobject_cast<QPushButton*>(watched);
+        if (button == nullptr || !button->isEnabled() || button->isDefault()) {
+            return false;
+        }
+        button->click();
+        return true;
+    }
+};
+
+QWidget* createControl(QDialog& dialog, const DialogControl& control,
+                       const DialogTemplateBuilder::CustomControlFactory& factory,
+                       EnterPressesFocusedButton*& enterFilter) {
+    switch (control.kind) {
+    case ControlKind::PushButton:
+    case ControlKind::DefaultPushButton: {
+        auto* button = new QPushButton(displayText(control.text), &dialog);
+        const bool isDefault = control.kind == ControlKind::DefaultPushButton;
+        button->setAutoDefault(isDefault);
+        button->setDefault(isDefault);
+        if (!isDefault) {
+            if (enterFilter == nullptr) {
+                enterFilter = new EnterPressesFocusedButton(&dialog);
+            }
+            button->installEventFilter(enterFilter);
+        }
+        return button;
+    }
+    case ControlKind::StaticText: {
+        auto* label = new QLabel(&dialog);
+        label->setTextFormat(Qt::PlainText);
+        label->setWordWrap(true);
+        label->setAlignment(staticAlignment(control.alignment));
+        label->setText(displayText(control.text));
+        return label;
+    }
+    case ControlKind::GroupBox:
+        return new QGroupBox(displayText(control.text), &dialog);
+    case ControlKind::Edit: {
+        auto* edit = new QLineEdit(&dialog);
+        edit->setFrame(control.edit.border);
+        edit->setAlignment(control.edit.centred ? Qt::AlignCenter
+                                                : Qt::AlignLeft | Qt::AlignVCenter);
+        if (control.edit.maxLength > 0) {
+            edit->setMaxLength(control.edit.maxLength);
+        }
+        return edit;
+    }
+    case ControlKind::CustomControl: {
+        QWidget* widget = factory ? factory(control) : nullptr;
+        if (widget != nullptr) {
+            widget->setParent(&dialog);
+        }
+        return widget;
+    }
+    case ControlKind::Icon: {
+        auto* label = new QLabel(&dialog);
+        label->setAlignment(Qt::AlignCenter);
+        return label;
+    }
+    }
+    return nullptr;
+}
+
+} // namespace
+
+DialogUnits DialogUnits::ofFont(const QFont& font) {
+    const QFontMetrics metrics(font);
+    const int sampleWidth = metrics.horizontalAdvance(averageWidthSample);
+    const int sampleLength = static_cast<int>(averageWidthSample.size());
+    return {mulDivRounded(sampleWidth, 1, sampleLength), metrics.height()};
+}
+
+int DialogUnits::toPixelsX(int x) const { return mulDivRounded(x, baseX, 4); }
+
+int DialogUnits::toPixelsY(int y) const { return mulDivRounded(y, baseY, 8); }
+
+QRect DialogUnits::toPixels(int x, int y, int w, int h) const {
+    return {toPixelsX(x), toPixelsY(y), toPixelsX(w), toPixelsY(h)};
+}
+
+int mulDivRounded(int a, int b, int c) {
+    if (c == 0) {
+        return -1; // what the dialog manager answers too
+    }
+    const std::int64_t product = static_cast<std::int64_t>(a) * b;
+    const std::int64_t magnitude = (std::llabs(product) + std::llabs(c) / 2) / std::llabs(c);
+    return static_cast<int>(((product < 0) != (c < 0)) ? -magnitude : magnitude);
+}
+
+QFont dialogFont() { return QApplication::font(); }
+
+QIcon applicationIcon() {
+    initKorvelunResources();
+    return QIcon(QStringLiteral(":/korvelun/korvelun.svg"));
+}
+
+DialogTemplateBuilder::DialogTemplateBuilder(const DialogTemplate& dialogTemplate)
+    : template_(dialogTemplate) {}
+
+const std::map<int, QWidget*>& DialogTemplateBuilder::build(QDialog& dialog,
+                                                            const CustomControlFactory& factory) {
+    dialog.setFont(dialogFont());
+    units_ = DialogUnits::ofFont(dialog.font());
+    dialog.setWindowTitle(QString::fromStdString(template_.caption));
+    dialog.setFixedSize(units_.toPixels(0, 0, template_.w, template_.h).size());
+
+    EnterPressesFocusedButton* enterFilter = nullptr;
+    QWidget* previousTabStop = nullptr;
+    controls_.clear();
+    for (const DialogControl& control : template_.controls) {
+        QWidget* widget = createControl(dialog, control, factory, enterFilter);
+        if (widget == nullptr) {
+            continue;
+        }
+        widget->setObjectName(QString::fromStdString(control.objectName));
+        if (!control.accessibleName.empty()) {
+            widget->setAccessibleName(QString::fromStdString(control.accessibleName));
+        }
+        widget->setGeometry(units_.toPixels(control.x, control.y, control.w, control.h));
+        if (control.kind == ControlKind::Icon) {
+            auto* label = static_cast<QLabel*>(widget);
+            label->setPixmap(
+                applicationIcon().pixmap(widget->size(), label->devicePixelRatioF()));
+        }
+        if (widget->focusPolicy() & Qt::TabFocus) {
+            if (previousTabStop != nullptr) {
+                QWidget::setTabOrder(previousTabStop, widget);
+            }
+            previousTabStop = widget;
+        }
+        if (control.id != -1) {
+            controls_[control.id] = widget;
+        }
+    }
+    return controls_;
+}
+
+QWidget* DialogTemplateBuilder::control(int id) const {
+    const auto found = controls_.find(id);
+    return found == controls_.end() ? nullptr : found->second;
+}
+
+} // namespace korvelun

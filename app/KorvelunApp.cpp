@@ -1,0 +1,41 @@
+#include "KorvelunApp.h"
+
+#include "BauteilDlg.h"
+#include "DialogPrompts.h"
+#include "MessageBoxPresenter.h"
+
+#include <QApplication>
+#include <QLibraryInfo>
+#include <QLocale>
+#include <QTranslator>
+
+#include <clocale>
+
+namespace korvelun {
+
+int CKorvelunApp::run(int argc, char** argv) {
+    QApplication application(argc, argv);
+    // QApplication took the locale from the environment; numbers are always
+    // written and read with ".".
+    std::setlocale(LC_NUMERIC, "C");
+    QApplication::setApplicationName(QStringLiteral("Korvelun"));
+    QApplication::setApplicationDisplayName(QStringLiteral("Korvelun"));
+    QApplication::setWindowIcon(QIcon(QStringLiteral(":/korvelun/korvelun.svg")));
+
+    // Qt's own buttons and dialogs speak German, as the rest of the program.
+    QTranslator qtTranslations;
+    if (qtTranslations.load(QLocale(QLocale::German, QLocale::Germany), QStringLiteral("qtbase"),
+                            QStringLiteral("_"),
+                            QLibraryInfo::path(QLibraryInfo::TranslationsPath))) {
+        QApplication::installTranslator(&qtTranslations);
+    }
+
+    MessageBoxPresenter presenter;
+    ScopedMessagePresenter presenting(presenter);
+    QtDialogPrompts prompts;
+    CBauteilDlg dialog(prompts);
+    dialog.exec();
+    return 0;
+}
+
+} // namespace korvelun

@@ -1,0 +1,37 @@
+#pragma once
+
+#include "ComponentCalculation.h"
+
+#include <cstddef>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace korvelun {
+
+// What korvelun-calc reports of one component file that was calculated.
+struct CalculatedFile {
+    std::string file; // as given on the command line
+    std::string shortName;
+    std::string description;
+    int layerCount = 0;
+    WallResults results;
+    ResultTexts texts;
+};
+
+// Takes the designation and description as the dialog's edits show them and
+// the figures as "Berechnen" computed them.
+CalculatedFile calculatedFile(const std::string& file, const ComponentReport& report);
+
+// A heading line and the six result lines with the dialog's labels and units,
+// the values right-aligned in one column; every line ends in "\n".
+std::string textReport(const CalculatedFile& entry);
+
+// One JSON array with an object per entry, numbers at full precision, NaN as
+// null; ends in "\n".
+std::string jsonReport(const std::vector<CalculatedFile>& entries);
+
+// Characters of UTF-8 text, so that "ß" and "²" pad as one column each.
+std::size_t utf8Length(std::string_view text);
+
+} // namespace korvelun

@@ -1,0 +1,64 @@
+# Shared by scripts/run and scripts/test: installs what the build needs and
+# prepares the German locale. Sourced, not run.
+
+KORVELUN_ROOT=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
+KORVELUN_PACKAGES=(
+  cmake ninja-build g++ pkg-config
+  qt6-base-dev qt6-translations-l10n libgl-dev
+  libgtest-dev libgmock-dev libbenchmark-dev nlohmann-json3-dev
+  locales xvfb xauth fonts-dejavu-core desktop-file-utils
+  clang libclang-rt-14-dev
+)
+
+# Runs a command as root: directly, through sudo, or not at all.
+korvelun_as_root() {
+  if [ "$(id -u)" -eq 0 ]; then
+    "$@"
+  elif command -v sudo >/dev/null 2>&1 && sudo -n true 2>/dev/null; then
+    sudo "$@"
+  else
+    return 77
+  fi
+}
+
+korvelun_install_packages() {
+  local missing=() pkg
+  for pkg in "${KORVELUN_PACKAGES[@]}"; do
+    if [ "$(dpkg-query -W -f='${Status}' "$pkg" 2>/dev/null)" != "install ok installed" ]; then
+      missing+=("$pkg")
+    fi
+  done
+  [ ${#missing[@]} -eq 0 ] && return 0
+  echo "Installing: ${missing[*]}"
+  if ! korvelun_as_root true; then
+    echo "These packages are missing and I cannot install them without root. Run:" >&2
+    echo "  sudo apt-get install -y ${missing[*]}" >&2
+    exit 1
+  fi
+  korvelun_as_root apt-get update -qq || true
+  DEBIAN_FRONTEND=noninteractive korvelun_as_root env DEBIAN_FRONTEND=noninteractive \
+    apt-get install -y -qq --no-install-recommends "${missing[@]}"
+}
+
+korvelun_prepare_locale() {
+  if locale -a 2>/dev/null | grep -qiE '^de_DE\.utf-?8$'; then
+    return 0
+  fi
+  echo "Generating the de_DE.UTF-8 locale"
+  if ! korvelun_as_root localedef -i de_DE -f UTF-8 de_DE.UTF-8; then
+    echo "Cannot generate de_DE.UTF-8 without root. Run:" >&2
+    echo "  sudo localedef -i de_DE -f UTF-8 de_DE.UTF-8" >&2
+    exit 1
+  fi
+}
+
+korvelun_jobs() {
+  nproc 2>/dev/null || echo 2
+}
+
+# configure DIR [cmake options...]
+korvelun_configure() {
+  local dir=$1
+  shift
+  cmake -S "$KORVELUN_ROOT" -B "$dir" -G Ninja "$@"
+}

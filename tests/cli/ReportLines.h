@@ -1,0 +1,75 @@
+#pragma once
+
+#include "ResultTexts.h"
+
+#include <gtest/gtest.h>
+
+#include <array>
+#include <cstddef>
+#include <sstream>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace korvelun::testing {
+
+inline std::vector<std::string> splitLines(const std::string& text) {
+    std::vector<std::string> lines;
+    std::istringstream in(text);
+    for (std::string line; std::getline(in, line);) {
+        lines.push_back(line);
+    }
+    return lines;
+}
+
+// Counted here on its own, not with the tool's helper.
+inline std::size_t characterCount(std::string_view text) {
+    std::size_t count = 0;
+    for (char c : text) {
+        if ((static_cast<unsigned char>(c) & 0xC0) != 0x80) {
+            ++count;
+        }
+    }
+    return count;
+}
+
+// The six result lines: the dialog's label at the start, the dialog's text and
+// unit at the end, every value ending in the same character column.
+inline void expectResultLines(const std::vector<std::string>& lines, std::size_t first,
+                              const ResultTexts& texts) {
+    struct Expected {
+        std::string_view label;
+        const std::string& value;
+        std::string_view unit;
+    };
+    const std::array<Expected, 6> expected{{
+        {"Gesamtdicke:", texts.totalThickness, "[mm]"},
+        {"U-Wert:", texts.uValue, "[W/(m² K)]"},
+        {"1-fRsi-Wert:", texts.oneMinusFRsi, "[-]"},
+        {"fRsi-Wert:", texts.fRsi, "[-]"},
+        {"SumZK_außen", texts.sumTimeConstantOutside, "[h]"},
+        {"SumZK_innen", texts.sumTimeConstantInside, "[h]"},
+    }};
+    ASSERT_GE(lines.size(), first + expected.size());
+    std::size_t valueEnd = 0;
+    for (std::size_t i = 0; i < expected.size(); ++i) {
+        const std::string& line = lines[first + i];
+        const Expected& want = expected[i];
+        SCOPED_TRACE(line);
+        ASSERT_EQ(line.rfind(want.label, 0), 0u);
+        const std::string tail = " " + std::string(want.value) + " " + std::string(want.unit);
+        ASSERT_GE(line.size(), want.label.size() + tail.size());
+        EXPECT_EQ(line.substr(line.size() - tail.size()), tail);
+        const std::string gap =
+            line.substr(want.label.size(), line.size() - tail.size() - want.label.size());
+        EXPECT_EQ(gap.find_first_not_of(' '), std::string::npos);
+
+        const std::size_t end = characterCount(line) - characterCount(want.unit) - 1;
+        if (i == 0) {
+            valueEnd = end;
+        }
+        EXPECT_EQ(end, valueEnd) << "value not right-aligned with the first line";
+    }
+}
+
+} // namespace korvelun::testing
