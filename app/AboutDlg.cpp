@@ -11,10 +11,10 @@ constexpr int okButtonId = 1;
 }
 
 CAboutDlg::CAboutDlg(QWidget* parent) : QDialog(parent) {
-    DialogTemplateBuilder builder(dialogTemplate(aboutDialogTemplateId));
-    builder.build(*this);
+    const ControlMap controls =
+        buildDialogFromTemplate(*this, dialogTemplate(aboutDialogTemplateId));
     setWindowIcon(applicationIcon());
-    if (auto* ok = builder.control<QPushButton>(okButtonId)) {
+    if (auto* ok = controlById<QPushButton>(controls, okButtonId)) {
         connect(ok, &QPushButton::clicked, this, &QDialog::accept);
     }
 }

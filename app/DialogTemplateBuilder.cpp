@@ -16,13 +16,16 @@
 
 // The resources live in a static library: without this reference the linker
 // may drop them.
-static void initKorvelunResources() { Q_INIT_RESOURCE(korvelun); }
+static void initKorvelunResources() {
+    Q_INIT_RESOURCE(korvelun);
+}
 
 namespace korvelun {
 
 namespace {
 
-const QString averageWidthSample = QStringLiteral("ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz");
+const QString averageWidthSample =
+    QStringLiteral("ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz");
 
 QString displayText(const std::string& text) {
     QString result = QString::fromStdString(text);
@@ -67,7 +70,7 @@ protected:
 };
 
 QWidget* createControl(QDialog& dialog, const DialogControl& control,
-                       const DialogTemplateBuilder::CustomControlFactory& factory,
+                       const CustomControlFactory& factory,
                        EnterPressesFocusedButton*& enterFilter) {
     switch (control.kind) {
     case ControlKind::PushButton:
@@ -105,7 +108,7 @@ QWidget* createControl(QDialog& dialog, const DialogControl& control,
         return edit;
     }
     case ControlKind::CustomControl: {
-        QWidget* widget = factory ? factory(control) : nullptr;
+        QWidget* widget = factory ? factory(control, &dialog) : nullptr;
         if (widget != nullptr) {
             widget->setParent(&dialog);
         }
@@ -129,9 +132,13 @@ DialogUnits DialogUnits::ofFont(const QFont& font) {
     return {mulDivRounded(sampleWidth, 1, sampleLength), metrics.height()};
 }
 
-int DialogUnits::toPixelsX(int x) const { return mulDivRounded(x, baseX, 4); }
+int DialogUnits::toPixelsX(int x) const {
+    return mulDivRounded(x, baseX, 4);
+}
 
-int DialogUnits::toPixelsY(int y) const { return mulDivRounded(y, baseY, 8); }
+int DialogUnits::toPixelsY(int y) const {
+    return mulDivRounded(y, baseY, 8);
+}
 
 QRect DialogUnits::toPixels(int x, int y, int w, int h) const {
     return {toPixelsX(x), toPixelsY(y), toPixelsX(w), toPixelsY(h)};
@@ -146,27 +153,26 @@ int mulDivRounded(int a, int b, int c) {
     return static_cast<int>(((product < 0) != (c < 0)) ? -magnitude : magnitude);
 }
 
-QFont dialogFont() { return QApplication::font(); }
+QFont dialogFont() {
+    return QApplication::font();
+}
 
 QIcon applicationIcon() {
     initKorvelunResources();
     return QIcon(QStringLiteral(":/korvelun/korvelun.svg"));
 }
 
-DialogTemplateBuilder::DialogTemplateBuilder(const DialogTemplate& dialogTemplate)
-    : template_(dialogTemplate) {}
-
-const std::map<int, QWidget*>& DialogTemplateBuilder::build(QDialog& dialog,
-                                                            const CustomControlFactory& factory) {
+ControlMap buildDialogFromTemplate(QDialog& dialog, const DialogTemplate& dialogTemplate,
+                                   const CustomControlFactory& factory) {
     dialog.setFont(dialogFont());
-    units_ = DialogUnits::ofFont(dialog.font());
-    dialog.setWindowTitle(QString::fromStdString(template_.caption));
-    dialog.setFixedSize(units_.toPixels(0, 0, template_.w, template_.h).size());
+    const DialogUnits units = DialogUnits::ofFont(dialog.font());
+    dialog.setWindowTitle(QString::fromStdString(dialogTemplate.caption));
+    dialog.setFixedSize(units.toPixels(0, 0, dialogTemplate.w, dialogTemplate.h).size());
 
     EnterPressesFocusedButton* enterFilter = nullptr;
     QWidget* previousTabStop = nullptr;
-    controls_.clear();
-    for (const DialogControl& control : template_.controls) {
+    ControlMap controls;
+    for (const DialogControl& control : dialogTemplate.controls) {
         QWidget* widget = createControl(dialog, control, factory, enterFilter);
         if (widget == nullptr) {
             continue;
@@ -175,11 +181,10 @@ const std::map<int, QWidget*>& DialogTemplateBuilder::build(QDialog& dialog,
         if (!control.accessibleName.empty()) {
             widget->setAccessibleName(QString::fromStdString(control.accessibleName));
         }
-        widget->setGeometry(units_.toPixels(control.x, control.y, control.w, control.h));
+        widget->setGeometry(units.toPixels(control.x, control.y, control.w, control.h));
         if (control.kind == ControlKind::Icon) {
             auto* label = static_cast<QLabel*>(widget);
-            label->setPixmap(
-                applicationIcon().pixmap(widget->size(), label->devicePixelRatioF()));
+            label->setPixmap(applicationIcon().pixmap(widget->size(), label->devicePixelRatioF()));
         }
         if (widget->focusPolicy() & Qt::TabFocus) {
             if (previousTabStop != nullptr) {
@@ -188,15 +193,10 @@ const std::map<int, QWidget*>& DialogTemplateBuilder::build(QDialog& dialog,
             previousTabStop = widget;
         }
         if (control.id != -1) {
-            controls_[control.id] = widget;
+            controls[control.id] = widget;
         }
     }
-    return controls_;
-}
-
-QWidget* DialogTemplateBuilder::control(int id) const {
-    const auto found = controls_.find(id);
-    return found == controls_.end() ? nullptr : found->second;
+    return controls;
 }
 
 } // namespace korvelun

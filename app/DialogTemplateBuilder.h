@@ -5,12 +5,12 @@
 #include <QFont>
 #include <QIcon>
 #include <QRect>
+#include <QWidget>
 
 #include <functional>
 #include <map>
 
 class QDialog;
-class QWidget;
 
 namespace korvelun {
 
@@ -36,31 +36,23 @@ QFont dialogFont();
 // The program's icon, drawn from the embedded SVG picture.
 QIcon applicationIcon();
 
-// Creates the controls of a dialog template as children of a dialog: the
-// controls sit directly on the dialog (group boxes are frames only), in
-// template order, which is also the tab order.
-class DialogTemplateBuilder {
-public:
-    // Creates the widget of a custom control (the layer table); the builder
-    // parents and places it.
-    using CustomControlFactory = std::function<QWidget*(const DialogControl& control)>;
+using ControlMap = std::map<int, QWidget*>;
 
-    explicit DialogTemplateBuilder(const DialogTemplate& dialogTemplate);
+// Creates the widget of a custom control (the layer table); the builder
+// parents and places it.
+using CustomControlFactory = std::function<QWidget*(const DialogControl& control, QWidget* parent)>;
 
-    // Sets font, caption and fixed size of the dialog and creates its
-    // controls. Controls with id -1 are not in the returned map; neither is
-    // a custom control for which the factory gave no widget.
-    const std::map<int, QWidget*>& build(QDialog& dialog, const CustomControlFactory& factory = {});
+// Sets the dialog's font, caption and fixed size from the template and creates
+// its controls on the dialog itself (group boxes are frames only), in template
+// order, which is also the tab order. Controls with id -1 are not in the map;
+// neither is a custom control for which the factory gave no widget.
+ControlMap buildDialogFromTemplate(QDialog& dialog, const DialogTemplate& dialogTemplate,
+                                   const CustomControlFactory& factory = {});
 
-    QWidget* control(int id) const;
-    template <class T> T* control(int id) const { return qobject_cast<T*>(control(id)); }
-    const std::map<int, QWidget*>& controls() const { return controls_; }
-    DialogUnits units() const { return units_; }
-
-private:
-    const DialogTemplate& template_;
-    DialogUnits units_;
-    std::map<int, QWidget*> controls_;
-};
+// The control with the given id, or nullptr (also for a control of another type).
+template <class T = QWidget> T* controlById(const ControlMap& controls, int id) {
+    const auto found = controls.find(id);
+    return found == controls.end() ? nullptr : qobject_cast<T*>(found->second);
+}
 
 } // namespace korvelun

@@ -19,7 +19,6 @@ int CKorvelunApp::run(int argc, char** argv) {
     // written and read with ".".
     std::setlocale(LC_NUMERIC, "C");
     QApplication::setApplicationName(QStringLiteral("Korvelun"));
-    QApplication::setApplicationDisplayName(QStringLiteral("Korvelun"));
     QApplication::setWindowIcon(QIcon(QStringLiteral(":/korvelun/korvelun.svg")));
 
     // Qt's own buttons and dialogs speak German, as the rest of the program.

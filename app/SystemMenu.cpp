@@ -29,9 +29,7 @@ public:
         : QObject(dialog), dialog_(dialog), onChosen_(std::move(onChosen)) {
         QCoreApplication::instance()->installNativeEventFilter(this);
     }
-    ~InfoCommandFilter() override {
-        QCoreApplication::instance()->removeNativeEventFilter(this);
-    }
+    ~InfoCommandFilter() override { QCoreApplication::instance()->removeNativeEventFilter(this); }
 
     bool nativeEventFilter(const QByteArray& eventType, void* message, qintptr*) override {
         if (eventType != "windows_generic_MSG" || dialog_.isNull()) {

@@ -1,1 +1,337 @@
+#include "ComponentFile.h"
 
+#include "Cp1252.h"
+#include "NumberText.h"
+#include "ShowMessage.h"
+#include "StringTable.h"
+#include "TextFileUtils.h"
+
+#include <cerrno>
+#include <cstdlib>
+#include <cstring>
+#include <filesystem>
+#include <fstream>
+#include <istream>
+#include <new>
+#include <streambuf>
+
+namespace korvelun {
+
+namespace {
+
+constexpr const char* kRecordStart =
+    "$WANDTYP_1----+----2----+----3----+----4----+----5----+----6----+----7\n";
+constexpr const char* kRecordEnd =
+    "$EOR_____1----+----2----+----3----+----4----+----5----+----6----+----7\n";
+constexpr std::size_t kNameColumn = 30;
+constexpr std::size_t kShortNameLength = 8;
+constexpr std::size_t kDescriptionLength = 88;
+constexpr std::size_t kLayerNameLength = 30;
+constexpr std::size_t kWordLength = 99;
+
+// ---- writing ------------------------------------------------------------
+
+// "%-*s" with the width 30 on Windows-1252 text: one byte is one character.
+std::string nameColumn(const std::string& encoded) {
+    std::string padded = encoded;
+    if (padded.size() < kNameColumn)
+        padded.append(kNameColumn - padded.size(), ' ');
+    return padded;
+}
+
+// ---- reading ------------------------------------------------------------
+
+// The file's bytes as a stream, so the line utilities and the word reader
+// share one read position.
+class ByteBuffer : public std::streambuf {
+public:
+    explicit ByteBuffer(const std::string& bytes) {
+        char* begin = const_cast<char*>(bytes.data());
+        setg(begin, begin, begin + bytes.size());
+    }
+    const char* current() const { return gptr(); }
+    const char* end() const { return egptr(); }
+    void moveTo(const char* position) {
+        setg(eback(), const_cast<char*>(position), egptr());
+    }
+
+protected:
+    pos_type seekoff(off_type offset, std::ios::seekdir direction,
+                     std::ios::openmode which) override {
+        if ((which & std::ios::in) == 0)
+            return pos_type(off_type(-1));
+        off_type base = 0;
+        if (direction == std::ios::cur)
+            base = gptr() - eback();
+        else if (direction == std::ios::end)
+            base = egptr() - eback();
+        const off_type target = base + offset;
+        if (target < 0 || target > egptr() - eback())
+            return pos_type(off_type(-1));
+        setg(eback(), eback() + target, egptr());
+        return pos_type(target);
+    }
+    pos_type seekpos(pos_type position, std::ios::openmode which) override {
+        return seekoff(off_type(position), std::ios::beg, which);
+    }
+};
+
+bool isCSpace(char c) {
+    return c == ' ' || c == '\t' || c == '\n' || c == '\v' || c == '\f' || c == '\r';
+}
+
+enum class Scan { Value, End, NotNumber };
+
+class RecordReader {
+public:
+    // `bytes` must stay alive and zero-terminated (std::string is) while reading.
+    explicit RecordReader(const std::string& bytes) : buffer_(bytes), in_(&buffer_) {}
+
+    bool read(WallBuildup& buildup);
+
+private:
+    void skipSpace() {
+        const char* p = buffer_.current();
+        while (p != buffer_.end() && isCSpace(*p))
+            ++p;
+        buffer_.moveTo(p);
+    }
+
+    // A word of at most 99 characters after white space; the rest of a longer
+    // word is passed over, so a name that is too long cannot shift the numbers
+    // after it. False at the end of the file.
+    bool readWord(std::string_view& word) {
+        skipSpace();
+        const char* start = buffer_.current();
+        const char* p = start;
+        while (p != buffer_.end() && !isCSpace(*p))
+            ++p;
+        buffer_.moveTo(p);
+        word = std::string_view(start, std::min<std::size_t>(p - start, kWordLength));
+        return p != start;
+    }
+
+    // "%lf": the longest prefix that is a number; what follows stays unread.
+    Scan readNumber(double& value) {
+        skipSpace();
+        const char* start = buffer_.current();
+        if (start == buffer_.end())
+            return Scan::End;
+        char* stop = nullptr;
+        const double number = parseCNumber(start, &stop);
+        if (stop == start)
+            return Scan::NotNumber;
+        value = number;
+        buffer_.moveTo(stop);
+        return Scan::Value;
+    }
+
+    // "%d" into the flags word: as a signed decimal, its bits kept, so a flags
+    // word written unsigned reads back the same.
+    Scan readFlags(std::uint32_t& value) {
+        skipSpace();
+        const char* start = buffer_.current();
+        if (start == buffer_.end())
+            return Scan::End;
+        char* stop = nullptr;
+        const int savedErrno = errno;
+        const long number = std::strtol(start, &stop, 10);
+        errno = savedErrno;
+        if (stop == start)
+            return Scan::NotNumber;
+        value = static_cast<std::uint32_t>(static_cast<unsigned long>(number));
+        buffer_.moveTo(stop);
+        return Scan::Value;
+    }
+
+    // The line as "fgets" with room for 88 characters reads it; a CR LF counts
+    // as one line end, as on the system the files come from.
+    std::string readDescription() {
+        const char* start = buffer_.current();
+        const char* p = start;
+        std::size_t kept = 0;
+        while (p != buffer_.end() && kept < kDescriptionLength) {
+            if (*p == '\n') {
+                ++p;
+                break;
+            }
+            if (*p == '\r' && p + 1 != buffer_.end() && p[1] == '\n') {
+                p += 2;
+                break;
+            }
+            ++p;
+            ++kept;
+        }
+        buffer_.moveTo(p);
+        char line[2 * kDescriptionLength + 3];
+        const std::size_t length = static_cast<std::size_t>(p - start);
+        std::memcpy(line, start, length);
+        line[length] = '\0';
+        const std::size_t cleaned = RemoveChars(line, "\r\n");
+        return decodeCp1252(std::string_view(line, cleaned));
+    }
+
+    // The layer lines from here up to the next line holding a "$". A blank
+    // line is not a layer line; a last line without line end gives no layers.
+    int countLayerLines() const {
+        int lines = 0;
+        bool lineHasText = false;
+        for (const char* p = buffer_.current(); p != buffer_.end(); ++p) {
+            if (*p == '$')
+                return lines;
+            if (*p == '\n') {
+                if (lineHasText)
+                    ++lines;
+                lineHasText = false;
+            } else if (!isCSpace(*p)) {
+                lineHasText = true;
+            }
+        }
+        return lineHasText ? 0 : lines;
+    }
+
+    ByteBuffer buffer_;
+    std::istream in_;
+};
+
+bool RecordReader::read(WallBuildup& buildup) {
+    std::string_view word;
+    for (;;) {
+        if (!readWord(word))
+            return true;
+        SkipLines(in_, 1);
+        if (word.size() < 9 || word[0] != '$' || word.substr(1, 8) != "WANDTYP_")
+            continue;
+
+        if (!readWord(word))
+            word = {};
+        SkipLines(in_, 1);
+        buildup.shortName = decodeCp1252(word.substr(0, kShortNameLength));
+        buildup.description = readDescription();
+        buildup.uValue = 0.0;
+
+        readFlags(buildup.componentFlags);
+        SkipLines(in_, 3);
+        // Like "%lf %lf %lf": the first value that cannot be read ends the line.
+        if (readNumber(buildup.deltaU) == Scan::Value && readNumber(buildup.rsi) == Scan::Value)
+            readNumber(buildup.rse);
+        SkipLines(in_, 3);
+
+        const int count = countLayerLines();
+        if (count == 0) {
+            buildup.layers.clear();
+            continue;
+        }
+        try {
+            std::vector<LayerRecord> layers(static_cast<std::size_t>(count));
+            buildup.layers.swap(layers);
+        } catch (const std::bad_alloc&) {
+            buildup.layers.clear();
+            return ShowMessage(2642, true, "WANDTYP_");
+        }
+
+        for (LayerRecord& layer : buildup.layers) {
+            if (readWord(word))
+                layer.name = decodeCp1252(word.substr(0, kLayerNameLength));
+            double* const values[] = {&layer.thickness, &layer.conductivity, &layer.density,
+                                      &layer.specificHeat};
+            for (double* value : values) {
+                const Scan scan = readNumber(*value);
+                if (scan == Scan::NotNumber)
+                    return ShowMessage(2643, true, buildup.shortName);
+                if (scan == Scan::End)
+                    break;
+            }
+            SkipLines(in_, 1);
+            layer.thickness /= 1000.0;
+        }
+    }
+}
+
+} // namespace
+
+void WriteComponentRecord(std::ostream& out, const WallBuildup& buildup) {
+    std::string text;
+    text.reserve(512 + buildup.layers.size() * 80);
+    text += kRecordStart;
+    text += encodeCp1252(buildup.shortName);
+    text += "\t:Kurzbezeichnung (max. 7 Zeichen)\n";
+    text += encodeCp1252(buildup.description);
+    text += '\n';
+    text += std::to_string(buildup.componentFlags);
+    text += "\t:BauteilFlags\n";
+    text += "DU-Wert\tR_si\tR_se\n";
+    text += encodeCp1252(loadString(8000).value_or(""));
+    text += formatFixed(buildup.deltaU, 2) + '\t' + formatFixed(buildup.rsi, 3) + '\t' +
+            formatFixed(buildup.rse, 3) + '\n';
+    text += nameColumn("AUFBAU VON AUSSEN");
+    text += "\tDicke\tLambda\tDichte\tspezWK\n";
+    // String 8001 is the line's format; only its "%-*s" is filled in, so the
+    // text of the table can never act as a printf format.
+    std::string unitLine = encodeCp1252(loadString(8001).value_or(""));
+    if (auto at = unitLine.find("%-*s"); at != std::string::npos)
+        unitLine.replace(at, 4, nameColumn("max. 30 Zeichen"));
+    text += unitLine;
+    for (const LayerRecord& layer : buildup.layers) {
+        text += nameColumn(encodeCp1252(layer.name));
+        text += '\t';
+        text += formatFixed(layer.thickness, 1);
+        text += '\t';
+        text += formatFixed(layer.conductivity, 3);
+        text += '\t';
+        text += formatFixed(layer.density, 1);
+        text += '\t';
+        text += formatFixed(layer.specificHeat, 0);
+        text += '\n';
+    }
+    text += kRecordEnd;
+
+    // What a text-mode stream does on the system the files are read on.
+    std::string lines;
+    lines.reserve(text.size() + text.size() / 16);
+    for (char c : text) {
+        if (c == '\n')
+            lines += '\r';
+        lines += c;
+    }
+    out.write(lines.data(), static_cast<std::streamsize>(lines.size()));
+}
+
+bool ReadComponentData(std::string_view bytes, WallBuildup& buildup) {
+    std::string copy;
+    try {
+        copy.assign(bytes);
+    } catch (const std::bad_alloc&) {
+        return ShowMessage(2642, true, "WANDTYP_");
+    }
+    RecordReader reader(copy);
+    return reader.read(buildup);
+}
+
+bool ReadComponentFile(const std::string& path, WallBuildup& buildup) {
+    std::error_code error;
+    if (std::filesystem::is_directory(path, error))
+        return ShowMessage(2639, true, path);
+    std::ifstream file(path, std::ios::binary);
+    if (!file.is_open())
+        return ShowMessage(2639, true, path);
+
+    std::string bytes;
+    try {
+        const auto size = std::filesystem::file_size(path, error);
+        if (!error)
+            bytes.reserve(static_cast<std::size_t>(size));
+        char chunk[1 << 16];
+        std::streamsize got = 0;
+        while ((got = file.rdbuf()->sgetn(chunk, sizeof chunk)) > 0)
+            bytes.append(chunk, static_cast<std::size_t>(got));
+    } catch (const std::bad_alloc&) {
+        return ShowMessage(2642, true, "WANDTYP_");
+    }
+    file.close();
+
+    RecordReader reader(bytes);
+    return reader.read(buildup);
+}
+
+} // namespace korvelun

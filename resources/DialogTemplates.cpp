@@ -25,8 +25,8 @@ DialogControl group(const char* text, int x, int y, int w, int h, const char* na
 
 DialogControl edit(int id, EditStyle style, int x, int y, int w, int h, const char* name,
                    const char* accessibleName) {
-    return {id, ControlKind::Edit, "", x, y, w, h, TextAlignment::Left, style, name,
-            accessibleName};
+    return {id,   ControlKind::Edit, "", x, y, w, h, TextAlignment::Left, style,
+            name, accessibleName};
 }
 
 constexpr TextAlignment left = TextAlignment::Left;
@@ -47,8 +47,17 @@ DialogTemplate makeMainDialog() {
         button(1015, "OK", 4, 312, 39, 14, "okButton"),
         button(2, "Abbrechen", 50, 312, 39, 14, "cancelButton"),
         label(-1, centre, "Bauteiltyp:", 5, 7, 36, 8, "shortNameLabel"),
-        {1000, ControlKind::CustomControl, "Benutzerdefiniert1", 5, 106, 315, 203, left, {},
-         "layerTable", "Schichtaufbau von außen nach innen"},
+        {1000,
+         ControlKind::CustomControl,
+         "Benutzerdefiniert1",
+         5,
+         106,
+         315,
+         203,
+         left,
+         {},
+         "layerTable",
+         "Schichtaufbau von außen nach innen"},
         edit(1001, {true, true, false, 8}, 50, 5, 75, 13, "shortNameEdit", "Bauteiltyp"),
         edit(1002, {true, true, false, 88}, 5, 21, 314, 12, "descriptionEdit", "Beschreibung"),
         group("Bauteil-Daten", 5, 36, 135, 65, "componentDataGroup"),
@@ -58,8 +67,7 @@ DialogTemplate makeMainDialog() {
         edit(1004, numberEdit, 54, 87, 38, 10, "rsiEdit", "R_si innen [m² K/W]"),
         label(-1, centre, "R_se\r\n[m² K/W)]", 94, 67, 40, 20, "rseLabel"),
         edit(1005, numberEdit, 95, 87, 38, 10, "rseEdit", "R_se außen [m² K/W]"),
-        label(-1, centre, "Wärmeübergangs-\nwiderstände", 60, 44, 65, 15,
-              "surfaceResistanceLabel"),
+        label(-1, centre, "Wärmeübergangs-\nwiderstände", 60, 44, 65, 15, "surfaceResistanceLabel"),
         label(-1, centre, "innen", 65, 59, 18, 8, "insideLabel"),
         label(-1, centre, "außen", 103, 59, 21, 8, "outsideLabel"),
         button(3, "Berechnen", 142, 312, 39, 14, "calculateButton"),

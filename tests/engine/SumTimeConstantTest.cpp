@@ -190,6 +190,18 @@ TEST(SumTimeConstant, UnphysicalInputGivesNaN) {
     }
 }
 
+TEST(SumTimeConstant, NegativeRealPartIsShownPositive) {
+    // A negative inside resistance typed into the form turns the sign over.
+    WallBuildup wall = engineWall(kRse, kRsi, {test::kBrick240});
+    wall.rsi = -0.13;
+    wall.hsi = 1.0 / wall.rsi;
+    for (const TransferFunction f : {kOutside, kInside}) {
+        const double signedValue = passValue(wall, f, 2);
+        ASSERT_LT(signedValue, 0.0);
+        EXPECT_EQ(wall.sumTimeConstant(f), -signedValue);
+    }
+}
+
 TEST(SumTimeConstant, OrderOfLayersMattersButNotForTheSteadyState) {
     const WallBuildup a = engineWall(kRse, kRsi, {test::kInsulation120, test::kConcrete200});
     const WallBuildup b = engineWall(kRse, kRsi, {test::kConcrete200, test::kInsulation120});

@@ -1,0 +1,213 @@
+#pragma once
+
+#include <QPoint>
+#include <QString>
+#include <QStringList>
+#include <QTableWidget>
+
+#include <vector>
+
+namespace korvelun {
+
+class LayerGridDelegate;
+class LayerGridHeader;
+
+// Text drawing flags of a cell, with the values the layer table's formats use.
+inline constexpr unsigned kDrawCenter = 0x1;
+inline constexpr unsigned kDrawRight = 0x2;
+inline constexpr unsigned kDrawVCenter = 0x4;
+inline constexpr unsigned kDrawBottom = 0x8;
+inline constexpr unsigned kDrawWordBreak = 0x10;
+inline constexpr unsigned kDrawSingleLine = 0x20;
+inline constexpr unsigned kDrawNoPrefix = 0x800;
+inline constexpr unsigned kDrawEndEllipsis = 0x8000;
+
+// Format of a cell nobody has formatted yet.
+inline constexpr unsigned kDefaultCellFormat =
+    kDrawVCenter | kDrawSingleLine | kDrawNoPrefix | kDrawEndEllipsis;
+
+// State flag that makes a cell read-only; other state bits are only kept.
+inline constexpr unsigned kCellReadOnly = 0x8;
+
+// The layer table: a grid whose row and column numbers include the fixed
+// header rows (shown as the horizontal header) and the fixed heading column
+// (shown as the vertical header). Grid row r >= fixedRowCount() is table row
+// r - fixedRowCount(); likewise for columns.
+class LayerGrid : public QTableWidget {
+    Q_OBJECT
+
+public:
+    enum class CellKind { Plain, Numeric, Combo };
+    enum class ComboStyle { Simple, DropDown, DropDownList };
+
+    // Mask bits of CellDescription.
+    static constexpr unsigned kMaskText = 0x1;
+    static constexpr unsigned kMaskFormat = 0x2;
+
+    struct CellDescription {
+        int row = -1;
+        int column = -1;
+        unsigned mask = 0;
+        QString text;
+        unsigned format = 0;
+    };
+
+    struct CellId {
+        int row = -1;
+        int column = -1;
+    };
+
+    struct CellRange {
+        int minRow = -1;
+        int minColumn = -1;
+        int maxRow = -1;
+        int maxColumn = -1;
+        // All four >= 0 and the maxima not below the minima.
+        bool isValid() const {
+            return minRow >= 0 && minColumn >= 0 && maxRow >= minRow && maxColumn >= minColumn;
+        }
+    };
+
+    explicit LayerGrid(QWidget* parent = nullptr);
+    ~LayerGrid() override;
+
+    // In-place editing of data cells on double-click, F2 or typing.
+    void setEditable(bool editable);
+    bool isEditable() const { return editable_; }
+    // A text that does not fit its cell shows whole in a tool tip.
+    void setTitleTips(bool on) { titleTips_ = on; }
+    bool titleTips() const { return titleTips_; }
+
+    // Counts include the fixed rows and columns; false when out of memory.
+    bool setGridRowCount(int rows);
+    int gridRowCount() const { return rows_; }
+    bool setGridColumnCount(int columns);
+    int gridColumnCount() const { return columns_; }
+    // 0 to 3 fixed rows; more rows than the grid has add rows.
+    void setFixedRowCount(int fixedRows);
+    int fixedRowCount() const { return fixedRows_; }
+    // 0 or 1 fixed column; more columns than the grid has add columns.
+    void setFixedColumnCount(int fixedColumns);
+    int fixedColumnCount() const { return fixedColumns_; }
+
+    // Column 0 with a fixed column is the heading column's width.
+    void setGridColumnWidth(int column, int pixels);
+    int gridColumnWidth(int column) const;
+
+    // Empty for a cell outside the grid.
+    QString cellText(int row, int column) const;
+    // False for a cell outside the grid.
+    bool setCellText(int row, int column, const QString& text);
+    // Changes only the properties named in the mask; false outside the grid.
+    bool setCell(const CellDescription& cell);
+    // Text drawing flags; 0 outside the grid.
+    unsigned cellFormat(int row, int column) const;
+    // State flags (kCellReadOnly); 0 outside the grid.
+    unsigned cellState(int row, int column) const;
+    bool setCellState(int row, int column, unsigned state);
+    // Keeps text, format, state and options; false outside the grid.
+    bool setCellKind(int row, int column, CellKind kind);
+    CellKind cellKind(int row, int column) const;
+    // The option list and style a combo cell's editor uses; false outside.
+    bool setComboOptions(int row, int column, const QStringList& options, ComboStyle style);
+    QStringList comboOptions(int row, int column) const;
+    ComboStyle comboStyle(int row, int column) const;
+
+    // Inserts a row of plain cells before `position` (-1 appends) after
+    // clearing selection and focus; the new row, or -1 for a position inside
+    // the fixed rows or beyond the last row (then nothing changes).
+    int insertGridRow(const QString& heading, int position = -1);
+    // insertGridRow for `count` rows in one step; the first new row or -1.
+    int insertGridRows(int position, int count);
+    // Clears selection and focus, removes a data row; false outside.
+    bool deleteGridRow(int row);
+
+    // The current cell in grid numbers, (-1, -1) when there is none.
+    CellId focusCell() const;
+    // Rows and columns inside the fixed ones are raised to the first data
+    // row or column; a negative row or column clears the focus cell.
+    void setFocusCell(int row, int column);
+
+    int selectedCellCount() const;
+    // Bounding box of all selected cells, all -1 when none is selected.
+    CellRange selectedCellRange() const;
+
+    // The cell under a point in this widget's coordinates, fixed cells
+    // included; a coordinate outside the cells gives -1.
+    CellId cellFromPoint(QPoint clientPos) const;
+
+    // The selected range row by row: a selected cell's text, else empty;
+    // TAB between values, CR LF between rows, nothing after the last row.
+    QString selectedText() const;
+    // selectedText() to the clipboard; nothing when nothing is selected.
+    void copySelection();
+    // Writes lines and values from the top-left selected cell, else from the
+    // focus cell; values beyond the grid are dropped, read-only cells kept;
+    // afterwards the pasted block is selected.
+    void pasteText(const QString& text);
+    // pasteText() with the clipboard's text.
+    void paste();
+
+    void redrawAll();
+
+    // The text to show as a title tip: the whole text when it does not fit
+    // the cell and title tips are on, else empty.
+    QString titleTip(int row, int column) const;
+
+    // Grid numbers of a table model index.
+    CellId cellOfIndex(const QModelIndex& index) const;
+
+signals:
+    // A right mouse press on the grid or its headers, before the grid moves
+    // the focus cell to the clicked cell.
+    void contextMenuRequested(QPoint globalPos);
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+    void mousePressEvent(QMouseEvent* event) override;
+    void focusInEvent(QFocusEvent* event) override;
+    void currentChanged(const QModelIndex& current, const QModelIndex& previous) override;
+
+private:
+    friend class LayerGridHeader;
+
+    struct FixedCell {
+        QString text;
+        unsigned format = kDefaultCellFormat;
+        unsigned state = 0;
+    };
+
+    bool inGrid(int row, int column) const;
+    bool isFixed(int row, int column) const { return row < fixedRows_ || column < fixedColumns_; }
+    // Storage of a fixed cell; the cell must be in the grid and fixed.
+    FixedCell& fixedCell(int row, int column);
+    const FixedCell& fixedCell(int row, int column) const;
+    QTableWidgetItem* dataItem(int row, int column) const;
+    QTableWidgetItem* ensureDataItem(int row, int column);
+    FixedCell cellContent(int row, int column) const;
+    void putCellContent(int row, int column, const FixedCell& content);
+    void clearSelectionAndFocus();
+    bool applyRowCount(int rows);
+    bool applyColumnCount(int columns);
+    void updateHeaderLabels();
+    void updateHeaderSizes();
+    void handleRightPress(QPoint clientPos, QPoint globalPos);
+
+    LayerGridDelegate* delegate_ = nullptr;
+    LayerGridHeader* columnHeader_ = nullptr;
+    LayerGridHeader* rowHeader_ = nullptr;
+    bool editable_ = false;
+    bool titleTips_ = false;
+    int rows_ = 0;
+    int columns_ = 0;
+    int fixedRows_ = 0;
+    int fixedColumns_ = 0;
+    std::vector<std::vector<FixedCell>> fixedRowCells_; // [fixed row][grid column]
+    std::vector<FixedCell> headingCells_;               // heading column of data rows
+    std::vector<int> columnWidths_;                     // by grid column, -1 unset
+    // A focus cell without a table cell (no data row yet), kept until the
+    // current cell changes.
+    CellId detachedFocus_;
+};
+
+} // namespace korvelun
