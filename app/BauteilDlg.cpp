@@ -53,7 +53,7 @@ LayerGrid::ComboStyle comboStyleFor(int parameter) {
 } // namespace
 
 CBauteilDlg::CBauteilDlg(DialogPrompts& prompts, QWidget* parent)
-    : QDialog(parent), prompts_(prompts), icon_(QStringLiteral(":/korvelun/korvelun.svg")) {
+    : QDialog(parent), prompts_(prompts), icon_(applicationIcon()) {
     buildControls();
     OnInitDialog();
 }
@@ -141,7 +141,7 @@ bool CBauteilDlg::OnInitDialog() {
             LayerGrid::CellDescription cell;
             cell.row = row;
             cell.column = column;
-            cell.mask = LayerGrid::kCellText | LayerGrid::kCellFormat;
+            cell.mask = LayerGrid::kMaskText | LayerGrid::kMaskFormat;
             cell.text = QString::fromStdString(fields[field]);
             cell.format = column <= 2 ? kHeaderWrapLeft : kHeaderWrapCentred;
             layerTable_->setCell(cell);
@@ -183,7 +183,7 @@ bool CBauteilDlg::InitLayerRow(unsigned stringBase, const std::vector<ColumnForm
         LayerGrid::CellDescription cell;
         cell.row = row;
         cell.column = column;
-        cell.mask = LayerGrid::kCellFormat;
+        cell.mask = LayerGrid::kMaskFormat;
         if (column == 0) {
             cell.format = kHeadingCellFormat;
             layerTable_->setCell(cell);
@@ -199,8 +199,8 @@ bool CBauteilDlg::InitLayerRow(unsigned stringBase, const std::vector<ColumnForm
             layerTable_->setCellKind(row, column, LayerGrid::CellKind::Plain);
             const unsigned state = layerTable_->cellState(row, column);
             layerTable_->setCellState(row, column,
-                                      entry.kind == 5 ? state | LayerGrid::kCellReadOnly
-                                                      : state & ~LayerGrid::kCellReadOnly);
+                                      entry.kind == 5 ? state | kCellReadOnly
+                                                      : state & ~kCellReadOnly);
             if (entry.parameter <= 1) {
                 format |= kAlignCentre;
             }
@@ -209,7 +209,7 @@ bool CBauteilDlg::InitLayerRow(unsigned stringBase, const std::vector<ColumnForm
         case 2: {
             layerTable_->setCellKind(row, column, LayerGrid::CellKind::Plain);
             layerTable_->setCellState(row, column,
-                                      layerTable_->cellState(row, column) & ~LayerGrid::kCellReadOnly);
+                                      layerTable_->cellState(row, column) & ~kCellReadOnly);
             format |= kAlignRight;
             break;
         }
@@ -248,7 +248,7 @@ bool CBauteilDlg::InitLayerRow(unsigned stringBase, const std::vector<ColumnForm
 
 void CBauteilDlg::SetCellNumber(LayerGrid::CellDescription& cell, int decimals, double value) {
     cell.text = QString::fromStdString(formatFixed(value, decimals));
-    cell.mask |= LayerGrid::kCellText;
+    cell.mask |= LayerGrid::kMaskText;
     layerTable_->setCell(cell);
 }
 

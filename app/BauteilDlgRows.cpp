@@ -7,6 +7,7 @@
 #include <QClipboard>
 #include <QGuiApplication>
 #include <QMetaObject>
+#include <QMimeData>
 
 namespace korvelun {
 
@@ -94,14 +95,11 @@ void CBauteilDlg::OnDeleteMarkedRows() {
 
 int CBauteilDlg::CountClipboardLines() const {
     const QClipboard* clipboard = QGuiApplication::clipboard();
-    if (clipboard == nullptr) {
+    const QMimeData* data = clipboard != nullptr ? clipboard->mimeData() : nullptr;
+    if (data == nullptr || !data->hasText()) {
         return 0;
     }
-    const QString text = clipboard->text();
-    if (text.isNull()) {
-        return 0;
-    }
-    return countClipboardLines(text.toStdString());
+    return countClipboardLines(data->text().toStdString());
 }
 
 bool CBauteilDlg::InsertEmptyRows(int count, bool below) {

@@ -11,6 +11,7 @@
 #include <QPushButton>
 #include <QString>
 
+#include <algorithm>
 #include <cstdint>
 #include <cstdlib>
 
@@ -31,6 +32,29 @@ QString displayText(const std::string& text) {
     QString result = QString::fromStdString(text);
     result.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
     return result;
+}
+
+// A static text is never cut: where the template's rect is too small for the
+// dialog font, it grows away from the side its text is aligned to, and
+// downwards, so the text stays where the template puts it.
+QRect fittedStaticRect(QRect rect, const QString& text, TextAlignment alignment,
+                       const QFontMetrics& metrics) {
+    int width = rect.width();
+    for (const QString& line : text.split(QLatin1Char('\n'))) {
+        width = std::max(width, metrics.horizontalAdvance(line));
+    }
+    const int extraWidth = width - rect.width();
+    if (alignment == TextAlignment::Right) {
+        rect.setLeft(rect.left() - extraWidth);
+    } else if (alignment == TextAlignment::Centre) {
+        rect.setLeft(rect.left() - extraWidth / 2);
+        rect.setWidth(width);
+    } else {
+        rect.setWidth(width);
+    }
+    const QRect needed = metrics.boundingRect(QRect(0, 0, width, 0x7fff), Qt::TextWordWrap, text);
+    rect.setHeight(std::max(rect.height(), needed.height()));
+    return rect;
 }
 
 Qt::Alignment staticAlignment(TextAlignment alignment) {
@@ -154,7 +178,14 @@ int mulDivRounded(int a, int b, int c) {
 }
 
 QFont dialogFont() {
-    return QApplication::font();
+    // At the desktop's usual 9 or 10 points the rounding of the character
+    // width leaves several labels a few pixels short; DejaVu Sans at 8 points
+    // fits every text of both dialogs, as the template's own font did.
+    QFont font = QApplication::font();
+    font.setFamilies({QStringLiteral("DejaVu Sans")});
+    font.setStyleHint(QFont::SansSerif);
+    font.setPointSize(8);
+    return font;
 }
 
 QIcon applicationIcon() {
@@ -181,7 +212,12 @@ ControlMap buildDialogFromTemplate(QDialog& dialog, const DialogTemplate& dialog
         if (!control.accessibleName.empty()) {
             widget->setAccessibleName(QString::fromStdString(control.accessibleName));
         }
-        widget->setGeometry(units.toPixels(control.x, control.y, control.w, control.h));
+        QRect rect = units.toPixels(control.x, control.y, control.w, control.h);
+        if (control.kind == ControlKind::StaticText) {
+            rect = fittedStaticRect(rect, static_cast<QLabel*>(widget)->text(), control.alignment,
+                                    QFontMetrics(dialog.font()));
+        }
+        widget->setGeometry(rect);
         if (control.kind == ControlKind::Icon) {
             auto* label = static_cast<QLabel*>(widget);
             label->setPixmap(applicationIcon().pixmap(widget->size(), label->devicePixelRatioF()));

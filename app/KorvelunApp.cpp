@@ -1,6 +1,7 @@
 #include "KorvelunApp.h"
 
 #include "BauteilDlg.h"
+#include "DialogTemplateBuilder.h"
 #include "DialogPrompts.h"
 #include "MessageBoxPresenter.h"
 
@@ -19,7 +20,7 @@ int CKorvelunApp::run(int argc, char** argv) {
     // written and read with ".".
     std::setlocale(LC_NUMERIC, "C");
     QApplication::setApplicationName(QStringLiteral("Korvelun"));
-    QApplication::setWindowIcon(QIcon(QStringLiteral(":/korvelun/korvelun.svg")));
+    QApplication::setWindowIcon(applicationIcon());
 
     // Qt's own buttons and dialogs speak German, as the rest of the program.
     QTranslator qtTranslations;

@@ -169,8 +169,6 @@ protected:
     void currentChanged(const QModelIndex& current, const QModelIndex& previous) override;
 
 private:
-    friend class LayerGridHeader;
-
     struct FixedCell {
         QString text;
         unsigned format = kDefaultCellFormat;

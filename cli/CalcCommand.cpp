@@ -4,10 +4,8 @@
 #include "ComponentCalculation.h"
 #include "ShowMessage.h"
 
-#include <filesystem>
 #include <new>
 #include <string_view>
-#include <system_error>
 
 namespace korvelun {
 
@@ -56,12 +54,6 @@ private:
 };
 
 bool calculateFile(const std::string& file, ComponentReport& report) {
-    // Opening a directory for reading succeeds on Linux and would read as an
-    // empty file; say that the file cannot be read instead.
-    std::error_code error;
-    if (std::filesystem::is_directory(file, error)) {
-        return ShowMessage(kFileErrorMessage, true, file);
-    }
     try {
         return calculateComponentFile(file, report);
     } catch (const std::bad_alloc&) {

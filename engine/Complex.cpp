@@ -1,4 +1,5 @@
 #include "Complex.h"
+#include "ComplexHyperbolic.h"
 
 #include <cmath>
 #include <limits>
@@ -50,16 +51,20 @@ Complex complexDivide(Complex dividend, Complex divisor) {
     return {(a * r + b) / s, (b * r - a) / s};
 }
 
+ComplexCoshSinh complexCoshSinh(Complex z) {
+    const double coshX = std::cosh(z.real());
+    const double sinhX = std::sinh(z.real());
+    const double cosY = std::cos(z.imag());
+    const double sinY = std::sin(z.imag());
+    return {{coshX * cosY, sinhX * sinY}, {sinhX * cosY, coshX * sinY}};
+}
+
 Complex complexCosh(Complex z) {
-    const double x = z.real();
-    const double y = z.imag();
-    return {std::cosh(x) * std::cos(y), std::sinh(x) * std::sin(y)};
+    return complexCoshSinh(z).cosh;
 }
 
 Complex complexSinh(Complex z) {
-    const double x = z.real();
-    const double y = z.imag();
-    return {std::sinh(x) * std::cos(y), std::cosh(x) * std::sin(y)};
+    return complexCoshSinh(z).sinh;
 }
 
 } // namespace korvelun

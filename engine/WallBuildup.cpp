@@ -1,5 +1,7 @@
 #include "WallBuildup.h"
 
+#include "ComplexHyperbolic.h"
+
 #include <cmath>
 
 namespace korvelun {
@@ -47,8 +49,7 @@ bool WallBuildup::chainMatrix(double omega, ChainMatrix& result) const {
         } else {
             const Complex y{k, k};
             const Complex g = scaled(y, r);
-            const Complex ch = complexCosh(g);
-            const Complex sh = complexSinh(g);
+            const auto [ch, sh] = complexCoshSinh(g);
             l.a = ch;
             l.b = complexDivide(sh, y);
             l.c = complexMultiply(y, sh);

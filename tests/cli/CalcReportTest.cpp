@@ -19,7 +19,7 @@ TEST(Utf8LengthTest, CountsCharactersNotBytes) {
         std::string_view text;
         std::size_t characters;
     } cases[] = {
-        {"", 0},         {"U-Wert:", 7},    {"SumZK_außen", 11}, {"[W/(m² K)]", 10},
+        {"", 0},        {"U-Wert:", 7},      {"SumZK_außen", 11}, {"[W/(m² K)]", 10},
         {"Dämmung", 7}, {"\xE2\x82\xAC", 1}, // the euro sign, three bytes
     };
     for (const auto& c : cases) {
@@ -137,7 +137,6 @@ TEST(JsonReportTest, NumbersThatJsonCannotHoldBecomeNull) {
     EXPECT_TRUE(parsed[0]["sumTimeConstantOutside"].is_null());
     EXPECT_TRUE(parsed[0]["sumTimeConstantInside"].is_null());
     EXPECT_EQ(parsed[0]["uValue"].get<double>(), 0.25);
-    EXPECT_EQ(parsed[0]["sumTimeConstantOutside"], nullptr);
     EXPECT_TRUE(parsed[1]["uValue"].is_null());
     EXPECT_TRUE(parsed[1]["fRsi"].is_null());
     EXPECT_EQ(parsed[1]["sumTimeConstantInside"].get<double>(), 2.5);

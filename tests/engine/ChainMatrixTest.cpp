@@ -44,10 +44,10 @@ TEST(ChainMatrixProduct, IsRowByColumnAndOrderMatters) {
     const ChainMatrix m{{1.0, 1.0}, {2.0, 0.0}, {0.0, 3.0}, {4.0, -1.0}};
     const ChainMatrix l{{0.0, 1.0}, {1.0, 0.0}, {2.0, 2.0}, {1.0, 1.0}};
     const ChainMatrix p = m * l;
-    EXPECT_EQ(p.a, Complex(3.0, 5.0));  // (1+j)j + 2(2+2j)
-    EXPECT_EQ(p.b, Complex(3.0, 3.0));  // (1+j) + 2(1+j)
-    EXPECT_EQ(p.c, Complex(7.0, 6.0));  // 3j*j + (4-j)(2+2j)
-    EXPECT_EQ(p.d, Complex(5.0, 6.0));  // 3j + (4-j)(1+j)
+    EXPECT_EQ(p.a, Complex(3.0, 5.0)); // (1+j)j + 2(2+2j)
+    EXPECT_EQ(p.b, Complex(3.0, 3.0)); // (1+j) + 2(1+j)
+    EXPECT_EQ(p.c, Complex(7.0, 6.0)); // 3j*j + (4-j)(2+2j)
+    EXPECT_EQ(p.d, Complex(5.0, 6.0)); // 3j + (4-j)(1+j)
     const ChainMatrix q = l * m;
     EXPECT_NE(q.a, p.a);
     expectSame(m * ChainMatrix::identity(), m);
@@ -55,8 +55,8 @@ TEST(ChainMatrixProduct, IsRowByColumnAndOrderMatters) {
 }
 
 TEST(WallChainMatrix, AtZeroFrequencyIsTheResistanceSum) {
-    const WallBuildup wall = engineWall(kRse, kRsi, {test::kInsulation120, test::kBrick240,
-                                                     test::kConcrete200});
+    const WallBuildup wall =
+        engineWall(kRse, kRsi, {test::kInsulation120, test::kBrick240, test::kConcrete200});
     const ChainMatrix m = evaluate(wall, 0.0);
     const double sum = ((kRse + 0.12 / 0.04) + 0.24 / 0.68) + 0.2 / 2.3 + kRsi;
     expectSame(m, ChainMatrix::resistance(sum));
@@ -96,16 +96,16 @@ TEST(WallChainMatrix, LayerWithoutHeatCapacityIsAPureResistance) {
 
 TEST(WallChainMatrix, LayerOfZeroThicknessChangesNothing) {
     const WallBuildup without = engineWall(kRse, kRsi, {test::kBrick240, test::kInsulation120});
-    const WallBuildup with = engineWall(
-        kRse, kRsi, {test::kBrick240, {0.0, 2.3, 2400.0, 1000.0}, test::kInsulation120});
+    const WallBuildup with =
+        engineWall(kRse, kRsi, {test::kBrick240, {0.0, 2.3, 2400.0, 1000.0}, test::kInsulation120});
     for (const double omega : {0.0, 1e-4, 0.5}) {
         expectSame(evaluate(with, omega), evaluate(without, omega));
     }
 }
 
 TEST(WallChainMatrix, DeterminantIsOne) {
-    const WallBuildup wall = engineWall(kRse, kRsi, {test::kBrick240, test::kInsulation120,
-                                                     test::kConcrete200});
+    const WallBuildup wall =
+        engineWall(kRse, kRsi, {test::kBrick240, test::kInsulation120, test::kConcrete200});
     for (const double omega : {1e-4, 1e-2, 0.26, 1.0}) {
         SCOPED_TRACE(omega);
         const ChainMatrix m = evaluate(wall, omega);
@@ -116,12 +116,12 @@ TEST(WallChainMatrix, DeterminantIsOne) {
 }
 
 TEST(WallChainMatrix, TurningTheWallInsideOutSwapsAAndD) {
-    const WallBuildup wall = engineWall(0.04, 0.13, {test::kInsulation120, test::kBrick240,
-                                                     test::kConcrete200});
-    const WallBuildup reversed = engineWall(0.13, 0.04, {test::kConcrete200, test::kBrick240,
-                                                         test::kInsulation120});
-    const WallBuildup layersOnly = engineWall(0.04, 0.13, {test::kConcrete200, test::kBrick240,
-                                                           test::kInsulation120});
+    const WallBuildup wall =
+        engineWall(0.04, 0.13, {test::kInsulation120, test::kBrick240, test::kConcrete200});
+    const WallBuildup reversed =
+        engineWall(0.13, 0.04, {test::kConcrete200, test::kBrick240, test::kInsulation120});
+    const WallBuildup layersOnly =
+        engineWall(0.04, 0.13, {test::kConcrete200, test::kBrick240, test::kInsulation120});
     for (const double omega : {1e-4, 0.1, 1.0}) {
         SCOPED_TRACE(omega);
         const ChainMatrix m = evaluate(wall, omega);

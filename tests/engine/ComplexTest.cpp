@@ -11,7 +11,9 @@ namespace {
 constexpr double kInf = std::numeric_limits<double>::infinity();
 constexpr double kNaN = std::numeric_limits<double>::quiet_NaN();
 
-bool isNaNPair(Complex z) { return std::isnan(z.real()) && std::isnan(z.imag()); }
+bool isNaNPair(Complex z) {
+    return std::isnan(z.real()) && std::isnan(z.imag());
+}
 
 TEST(ComplexMultiply, UsesThePlainFormula) {
     const Complex p = complexMultiply({1.0, 2.0}, {3.0, 4.0});

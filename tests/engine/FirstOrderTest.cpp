@@ -17,7 +17,9 @@ struct FirstOrder {
     double slope;
 };
 
-FirstOrder operator+(FirstOrder x, FirstOrder y) { return {x.value + y.value, x.slope + y.slope}; }
+FirstOrder operator+(FirstOrder x, FirstOrder y) {
+    return {x.value + y.value, x.slope + y.slope};
+}
 FirstOrder operator*(FirstOrder x, FirstOrder y) {
     return {x.value * y.value, x.slope * y.value + x.value * y.slope};
 }
@@ -31,7 +33,9 @@ Matrix operator*(const Matrix& m, const Matrix& l) {
             m.c * l.b + m.d * l.d};
 }
 
-Matrix surface(double r) { return {{1.0, 0.0}, {r, 0.0}, {0.0, 0.0}, {1.0, 0.0}}; }
+Matrix surface(double r) {
+    return {{1.0, 0.0}, {r, 0.0}, {0.0, 0.0}, {1.0, 0.0}};
+}
 
 // R = d/lambda, C = rho c d / 3600 in Wh/(m2K); cosh and sinh to first order.
 Matrix layer(const LayerRecord& l) {
@@ -98,10 +102,9 @@ TEST(SumTimeConstantFirstOrder, GeneratedWallsAgreeWithTheSlopeAtZero) {
     for (int n = 0; n < 200; ++n) {
         const WallBuildup wall = generatedWall(g);
         const Expected expected = firstOrderTimeConstants(wall);
-        SCOPED_TRACE(testing::Message() << "wall " << n << " with " << wall.layers.size()
-                                        << " layers");
-        const double outside =
-            wall.sumTimeConstant(TransferFunction::OutsideAirToInsideSurface);
+        SCOPED_TRACE(testing::Message()
+                     << "wall " << n << " with " << wall.layers.size() << " layers");
+        const double outside = wall.sumTimeConstant(TransferFunction::OutsideAirToInsideSurface);
         const double inside = wall.sumTimeConstant(TransferFunction::InsideAirToInsideSurface);
         EXPECT_NEAR(outside, std::fabs(expected.outside), 1e-4 * std::fabs(expected.outside));
         EXPECT_NEAR(inside, std::fabs(expected.inside), 1e-4 * std::fabs(expected.inside));

@@ -57,8 +57,8 @@ protected:
         // Equal to the value of exactly that pass and no other.
         EXPECT_EQ(result, std::fabs(passValue(wall, function, passes)));
         EXPECT_NE(result, std::fabs(passValue(wall, function, passes - 1)));
-        const double lastChange = std::fabs(passValue(wall, function, passes) -
-                                            passValue(wall, function, passes - 1));
+        const double lastChange =
+            std::fabs(passValue(wall, function, passes) - passValue(wall, function, passes - 1));
         if (passes < 1000) {
             EXPECT_LE(lastChange, 1e-6);
         }
@@ -82,32 +82,31 @@ TEST_P(PublishedWalls, InsideAction) {
 
 INSTANTIATE_TEST_SUITE_P(
     Walls, PublishedWalls,
-    testing::Values(
-        PublishedWall{"brick", {test::kBrick240}, 11.4, 0.05, 2, 3.86, 0.005, 2},
-        PublishedWall{"insulationOutside",
-                      {test::kInsulation120, test::kConcrete200},
-                      22.5,
-                      0.05,
-                      2,
-                      16.2,
-                      0.05,
-                      2},
-        PublishedWall{"insulationInside",
-                      {test::kConcrete200, test::kInsulation120},
-                      11.4,
-                      0.05,
-                      2,
-                      0.06,
-                      0.005,
-                      2},
-        PublishedWall{"heavy",
-                      {test::kConcrete1000, test::kInsulation500, test::kConcrete1000},
-                      403.0,
-                      0.5,
-                      1000,
-                      83.3,
-                      0.05,
-                      984}),
+    testing::Values(PublishedWall{"brick", {test::kBrick240}, 11.4, 0.05, 2, 3.86, 0.005, 2},
+                    PublishedWall{"insulationOutside",
+                                  {test::kInsulation120, test::kConcrete200},
+                                  22.5,
+                                  0.05,
+                                  2,
+                                  16.2,
+                                  0.05,
+                                  2},
+                    PublishedWall{"insulationInside",
+                                  {test::kConcrete200, test::kInsulation120},
+                                  11.4,
+                                  0.05,
+                                  2,
+                                  0.06,
+                                  0.005,
+                                  2},
+                    PublishedWall{"heavy",
+                                  {test::kConcrete1000, test::kInsulation500, test::kConcrete1000},
+                                  403.0,
+                                  0.5,
+                                  1000,
+                                  83.3,
+                                  0.05,
+                                  984}),
     [](const testing::TestParamInfo<PublishedWall>& info) { return info.param.name; });
 
 TEST(SumTimeConstant, TheLastPassIsJustAboveZeroFrequency) {
@@ -159,9 +158,8 @@ std::vector<ZeroCase> zeroCases() {
     cases.push_back({"zeroLambda", engineWall(kRse, kRsi, {{100.0, 0.0, 1000.0, 1000.0}})});
     cases.push_back({"zeroLambdaBehindBrick",
                      engineWall(kRse, kRsi, {test::kBrick240, {10.0, 0.0, 1.0, 1.0}})});
-    cases.push_back(
-        {"noHeatCapacity",
-         engineWall(kRse, kRsi, {{100.0, 0.5, 0.0, 1000.0}, {50.0, 0.2, 500.0, 0.0}})});
+    cases.push_back({"noHeatCapacity",
+                     engineWall(kRse, kRsi, {{100.0, 0.5, 0.0, 1000.0}, {50.0, 0.2, 500.0, 0.0}})});
     cases.push_back({"zeroThickness", engineWall(kRse, kRsi, {{0.0, 2.3, 2400.0, 1000.0}})});
     WallBuildup noOutside = engineWall(kRse, kRsi, {test::kBrick240});
     noOutside.hse = 0.0;

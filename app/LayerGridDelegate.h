@@ -1,0 +1,35 @@
+#pragma once
+
+#include <QStyledItemDelegate>
+
+namespace korvelun {
+
+class LayerGrid;
+
+// The one delegate of the layer table: draws a data cell by its drawing
+// flags, creates the editor its cell kind asks for and shows title tips.
+class LayerGridDelegate : public QStyledItemDelegate {
+    Q_OBJECT
+
+public:
+    explicit LayerGridDelegate(LayerGrid* grid);
+
+    QWidget* createEditor(QWidget* parent, const QStyleOptionViewItem& option,
+                          const QModelIndex& index) const override;
+    void setEditorData(QWidget* editor, const QModelIndex& index) const override;
+    void setModelData(QWidget* editor, QAbstractItemModel* model,
+                      const QModelIndex& index) const override;
+    bool helpEvent(QHelpEvent* event, QAbstractItemView* view, const QStyleOptionViewItem& option,
+                   const QModelIndex& index) override;
+
+    // True when the cell's text does not fit the text area of `option.rect`.
+    bool textElided(const QStyleOptionViewItem& option, const QModelIndex& index) const;
+
+protected:
+    void initStyleOption(QStyleOptionViewItem* option, const QModelIndex& index) const override;
+
+private:
+    LayerGrid* grid_;
+};
+
+} // namespace korvelun

@@ -1,0 +1,38 @@
+#pragma once
+
+#include <QHeaderView>
+
+namespace korvelun {
+
+class LayerGrid;
+
+// Header of the layer table: the horizontal one shows the fixed rows of each
+// column as stacked bands, the vertical one the heading column's cells. Both
+// draw the cells' own texts by their formats, never section numbers.
+class LayerGridHeader : public QHeaderView {
+    Q_OBJECT
+
+public:
+    LayerGridHeader(Qt::Orientation orientation, LayerGrid* grid);
+
+    // Height of one fixed row's band in the horizontal header.
+    int bandHeight() const;
+    // Height the horizontal header needs for `fixedRows` bands.
+    int heightForRows(int fixedRows) const;
+    // Fixed row under a y coordinate of the horizontal header.
+    int fixedRowAt(int y, int fixedRows) const;
+
+protected:
+    void paintSection(QPainter* painter, const QRect& rect, int logicalIndex) const override;
+
+private:
+    LayerGrid* grid_;
+};
+
+// Draws a cell text into `rect` by the cell's drawing flags.
+void drawCellText(QPainter* painter, const QRect& rect, const QString& text, unsigned format);
+
+// Qt alignment of the drawing flags.
+Qt::Alignment alignmentOfFormat(unsigned format);
+
+} // namespace korvelun

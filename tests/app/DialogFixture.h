@@ -1,0 +1,158 @@
+#pragma once
+
+#include "BauteilDlg.h"
+#include "ComponentFile.h"
+#include "DialogPrompts.h"
+
+#include "../support/RecordingPresenter.h"
+
+#include <QDir>
+#include <QLabel>
+#include <QLineEdit>
+#include <QTemporaryDir>
+
+#include <gtest/gtest.h>
+
+#include <deque>
+#include <fstream>
+#include <memory>
+#include <sstream>
+
+namespace korvelun::testing {
+
+// Answers the dialog's questions from a script; records what was asked.
+class ScriptedPrompts final : public DialogPrompts {
+public:
+    std::deque<Answer> saveAnswers;
+    std::deque<std::optional<QString>> openNames;
+    std::deque<std::optional<QString>> saveNames;
+    std::deque<bool> replaceAnswers;
+    std::deque<int> menuChoices;
+
+    int askedToSave = 0;
+    int openDialogs = 0;
+    int saveDialogs = 0;
+    int aboutBoxes = 0;
+    std::vector<QString> replaceQuestions;
+    std::vector<std::vector<MenuChoice>> menusShown;
+
+    Answer askToSave(QWidget*) override {
+        ++askedToSave;
+        return next(saveAnswers, Answer::Cancel);
+    }
+    std::optional<QString> openFileName(QWidget*) override {
+        ++openDialogs;
+        return next(openNames, std::optional<QString>{});
+    }
+    std::optional<QString> saveFileName(QWidget*) override {
+        ++saveDialogs;
+        return next(saveNames, std::optional<QString>{});
+    }
+    bool confirmReplace(QWidget*, const QString& path) override {
+        replaceQuestions.push_back(path);
+        return next(replaceAnswers, false);
+    }
+    void showAbout(QWidget*) override { ++aboutBoxes; }
+    int chooseFromMenu(QWidget*, QPoint, const std::vector<MenuChoice>& entries) override {
+        menusShown.push_back(entries);
+        return next(menuChoices, 0);
+    }
+
+private:
+    template <typename T> static T next(std::deque<T>& answers, T fallback) {
+        if (answers.empty()) {
+            return fallback;
+        }
+        T answer = answers.front();
+        answers.pop_front();
+        return answer;
+    }
+};
+
+inline LayerRecord layer(const char* name, double mm, double lambda, double density, double heat) {
+    return LayerRecord{name, mm, lambda, density, heat};
+}
+
+// A wall as the form holds it (thickness in mm).
+inline WallBuildup wall(std::vector<LayerRecord> layers, double rsi = 0.13, double rse = 0.04,
+                        double deltaU = 0.0, const char* shortName = "AW1",
+                        const char* description = "Außenwand") {
+    WallBuildup buildup;
+    buildup.shortName = shortName;
+    buildup.description = description;
+    buildup.rsi = rsi;
+    buildup.rse = rse;
+    buildup.deltaU = deltaU;
+    buildup.layers = std::move(layers);
+    return buildup;
+}
+
+inline std::string recordBytes(const WallBuildup& buildup) {
+    std::ostringstream out;
+    WriteComponentRecord(out, buildup);
+    return out.str();
+}
+
+inline void writeBytes(const QString& path, const std::string& bytes) {
+    std::ofstream out(path.toStdString(), std::ios::binary);
+    out << bytes;
+}
+
+inline std::string readBytes(const QString& path) {
+    std::ifstream in(path.toStdString(), std::ios::binary);
+    return std::string(std::istreambuf_iterator<char>(in), {});
+}
+
+// Every dialog test runs in a fresh working directory of its own, so the
+// start-up file is what the test puts there.
+class DialogTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        ASSERT_TRUE(workDir_.isValid());
+        previousDir_ = QDir::currentPath();
+        ASSERT_TRUE(QDir::setCurrent(workDir_.path()));
+    }
+    void TearDown() override {
+        dialog_.reset();
+        QDir::setCurrent(previousDir_);
+    }
+
+    QString path(const QString& name) const { return workDir_.filePath(name); }
+
+    // Puts a start-up file in place (a wall in mm, as the form holds it).
+    void putStartupWall(const WallBuildup& buildup) {
+        writeBytes(path(QStringLiteral("Korvelun.txt")), recordBytes(buildup));
+    }
+
+    CBauteilDlg& openDialog() {
+        dialog_ = std::make_unique<CBauteilDlg>(prompts);
+        return *dialog_;
+    }
+
+    template <typename T = QWidget> T* find(const char* name) const {
+        return dialog_->findChild<T*>(QString::fromLatin1(name));
+    }
+    QString text(const char* name) const {
+        if (auto* label = find<QLabel>(name)) {
+            return label->text();
+        }
+        auto* edit = find<QLineEdit>(name);
+        return edit != nullptr ? edit->text() : QString();
+    }
+    void setText(const char* name, const QString& value) { find<QLineEdit>(name)->setText(value); }
+
+    // The six result fields, in the dialog's order.
+    QStringList results() const {
+        return {text("totalThicknessResult"),         text("uValueResult"),
+                text("oneMinusFRsiResult"),           text("fRsiResult"),
+                text("sumTimeConstantOutsideResult"), text("sumTimeConstantInsideResult")};
+    }
+
+    ScriptedPrompts prompts;
+    RecordingPresenter messages;
+    QTemporaryDir workDir_;
+    QString previousDir_;
+    std::unique_ptr<CBauteilDlg> dialog_;
+};
+
+} // namespace korvelun::testing
