@@ -23,7 +23,8 @@ constexpr int kTableRows = 22;
 constexpr unsigned kSystemMenuText = 101;
 
 // Cell format flags, as the layer table draws them.
-constexpr unsigned kDataCellFormat = 0x8824;    // end ellipsis, no prefix, single line, centred vertically
+constexpr unsigned kDataCellFormat =
+    0x8824; // end ellipsis, no prefix, single line, centred vertically
 constexpr unsigned kHeadingCellFormat = 0x8826; // the same, right-aligned
 constexpr unsigned kHeaderWrapLeft = 0x10;
 constexpr unsigned kHeaderWrapCentred = 0x11;
@@ -62,8 +63,9 @@ CBauteilDlg::~CBauteilDlg() = default;
 
 void CBauteilDlg::buildControls() {
     layerTable_ = new LayerGrid(this);
-    buildDialogFromTemplate(*this, dialogTemplate(mainDialogTemplateId),
-                            [this](const DialogControl&, QWidget*) -> QWidget* { return layerTable_; });
+    buildDialogFromTemplate(
+        *this, dialogTemplate(mainDialogTemplateId),
+        [this](const DialogControl&, QWidget*) -> QWidget* { return layerTable_; });
 
     shortNameEdit_ = control<QLineEdit>(*this, "shortNameEdit");
     descriptionEdit_ = control<QLineEdit>(*this, "descriptionEdit");
@@ -88,9 +90,9 @@ void CBauteilDlg::buildControls() {
     }
 
     const std::pair<const char*, void (CBauteilDlg::*)()> buttons[] = {
-        {"okButton", &CBauteilDlg::OnOkButton},   {"cancelButton", nullptr},
+        {"okButton", &CBauteilDlg::OnOkButton},         {"cancelButton", nullptr},
         {"calculateButton", &CBauteilDlg::OnCalculate}, {"openButton", &CBauteilDlg::OnOpen},
-        {"saveButton", &CBauteilDlg::OnSave},     {"infoButton", &CBauteilDlg::OnInfo},
+        {"saveButton", &CBauteilDlg::OnSave},           {"infoButton", &CBauteilDlg::OnInfo},
         {"reverseButton", &CBauteilDlg::OnReverse},
     };
     for (const auto& [name, handler] : buttons) {
@@ -109,8 +111,7 @@ void CBauteilDlg::buildControls() {
 }
 
 bool CBauteilDlg::OnInitDialog() {
-    addInfoEntryToSystemMenu(this, loadString(kSystemMenuText).value_or(""),
-                             [this] { OnInfo(); });
+    addInfoEntryToSystemMenu(this, loadString(kSystemMenuText).value_or(""), [this] { OnInfo(); });
     setWindowIcon(icon_);
 
     if (!setUpColumns()) {
@@ -148,7 +149,8 @@ bool CBauteilDlg::OnInitDialog() {
         }
     }
     for (int column = 0; column < layerTable_->gridColumnCount(); ++column) {
-        layerTable_->setGridColumnWidth(column, columnFormats_[static_cast<std::size_t>(column)].width);
+        layerTable_->setGridColumnWidth(column,
+                                        columnFormats_[static_cast<std::size_t>(column)].width);
     }
 
     for (int row = layerTable_->fixedRowCount(); row < layerTable_->gridRowCount(); ++row) {
@@ -198,9 +200,8 @@ bool CBauteilDlg::InitLayerRow(unsigned stringBase, const std::vector<ColumnForm
         case 5: {
             layerTable_->setCellKind(row, column, LayerGrid::CellKind::Plain);
             const unsigned state = layerTable_->cellState(row, column);
-            layerTable_->setCellState(row, column,
-                                      entry.kind == 5 ? state | kCellReadOnly
-                                                      : state & ~kCellReadOnly);
+            layerTable_->setCellState(
+                row, column, entry.kind == 5 ? state | kCellReadOnly : state & ~kCellReadOnly);
             if (entry.parameter <= 1) {
                 format |= kAlignCentre;
             }

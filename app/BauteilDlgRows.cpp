@@ -12,7 +12,8 @@
 namespace korvelun {
 
 void CBauteilDlg::onLayerTableContextMenu(QPoint globalPos) {
-    const LayerGrid::CellId cell = layerTable_->cellFromPoint(layerTable_->mapFromGlobal(globalPos));
+    const LayerGrid::CellId cell =
+        layerTable_->cellFromPoint(layerTable_->mapFromGlobal(globalPos));
     if (cell.column != 0) {
         return; // the menu belongs to the heading column only
     }
@@ -23,7 +24,8 @@ void CBauteilDlg::onLayerTableContextMenu(QPoint globalPos) {
     for (const MenuEntry& entry : kLayerRowMenuEntries) {
         const bool needsMarkedRows =
             entry.command == kCopyMarkedRows || entry.command == kDeleteMarkedRows;
-        entries.push_back({entry.command, QString::fromUtf8(entry.text), marked || !needsMarkedRows});
+        entries.push_back(
+            {entry.command, QString::fromUtf8(entry.text), marked || !needsMarkedRows});
     }
     const int command = prompts_.chooseFromMenu(this, globalPos, entries);
     if (command != 0) {

@@ -1,8 +1,8 @@
 #include "KorvelunApp.h"
 
 #include "BauteilDlg.h"
-#include "DialogTemplateBuilder.h"
 #include "DialogPrompts.h"
+#include "DialogTemplateBuilder.h"
 #include "MessageBoxPresenter.h"
 
 #include <QApplication>

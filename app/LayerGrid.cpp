@@ -68,9 +68,10 @@ LayerGrid::~LayerGrid() = default;
 
 void LayerGrid::setEditable(bool editable) {
     editable_ = editable;
-    setEditTriggers(editable ? QAbstractItemView::DoubleClicked | QAbstractItemView::EditKeyPressed |
-                                   QAbstractItemView::AnyKeyPressed
-                             : QAbstractItemView::NoEditTriggers);
+    setEditTriggers(editable
+                        ? QAbstractItemView::DoubleClicked | QAbstractItemView::EditKeyPressed |
+                              QAbstractItemView::AnyKeyPressed
+                        : QAbstractItemView::NoEditTriggers);
 }
 
 // --- sizes -------------------------------------------------------------------
@@ -387,8 +388,7 @@ LayerGrid::CellKind LayerGrid::cellKind(int row, int column) const {
     return cell ? static_cast<CellKind>(cell->data(kKindRole).toInt()) : CellKind::Plain;
 }
 
-bool LayerGrid::setComboOptions(int row, int column, const QStringList& options,
-                                ComboStyle style) {
+bool LayerGrid::setComboOptions(int row, int column, const QStringList& options, ComboStyle style) {
     if (!inGrid(row, column))
         return false;
     if (!isFixed(row, column)) {
@@ -583,8 +583,7 @@ QString LayerGrid::selectedText() const {
     for (int row = range.minRow; row <= range.maxRow; ++row) {
         QStringList values;
         for (int column = range.minColumn; column <= range.maxColumn; ++column) {
-            const QModelIndex index =
-                model()->index(row - fixedRows_, column - fixedColumns_);
+            const QModelIndex index = model()->index(row - fixedRows_, column - fixedColumns_);
             values << (selectionModel()->isSelected(index) ? cellText(row, column) : QString());
         }
         lines << values.join(QLatin1Char('\t'));
@@ -632,7 +631,9 @@ void LayerGrid::pasteText(const QString& text) {
     selectionModel()->select(pasted, QItemSelectionModel::ClearAndSelect);
 }
 
-void LayerGrid::paste() { pasteText(QGuiApplication::clipboard()->text()); }
+void LayerGrid::paste() {
+    pasteText(QGuiApplication::clipboard()->text());
+}
 
 void LayerGrid::redrawAll() {
     viewport()->update();

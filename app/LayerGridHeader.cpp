@@ -58,7 +58,9 @@ LayerGridHeader::LayerGridHeader(Qt::Orientation orientation, LayerGrid* grid)
     setHighlightSections(true);
 }
 
-int LayerGridHeader::bandHeight() const { return fontMetrics().lineSpacing() + 2 * kTextPadding; }
+int LayerGridHeader::bandHeight() const {
+    return fontMetrics().lineSpacing() + 2 * kTextPadding;
+}
 
 int LayerGridHeader::heightForRows(int fixedRows) const {
     return fixedRows * bandHeight() + 2 * kMargin;

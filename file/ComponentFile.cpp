@@ -51,9 +51,7 @@ public:
     }
     const char* current() const { return gptr(); }
     const char* end() const { return egptr(); }
-    void moveTo(const char* position) {
-        setg(eback(), const_cast<char*>(position), egptr());
-    }
+    void moveTo(const char* position) { setg(eback(), const_cast<char*>(position), egptr()); }
 
 protected:
     pos_type seekoff(off_type offset, std::ios::seekdir direction,

@@ -27,8 +27,8 @@ void SkipLines(std::istream& in, int n) {
     }
 }
 
-const char* CopyField(char* destination, std::size_t capacity, const char* source,
-                      char delimiter1, char delimiter2) {
+const char* CopyField(char* destination, std::size_t capacity, const char* source, char delimiter1,
+                      char delimiter2) {
     std::size_t kept = 0;
     if (source != nullptr) {
         // The terminating zero is never stepped over, even when a delimiter is 0.

@@ -14,8 +14,8 @@ void SkipLines(std::istream& in, int n);
 // and returns where the next field begins: after the delimiter, or at the
 // terminating zero. At most capacity - 1 characters are kept; the rest of a
 // longer field is passed over, so a walk stays in step.
-const char* CopyField(char* destination, std::size_t capacity, const char* source,
-                      char delimiter1, char delimiter2);
+const char* CopyField(char* destination, std::size_t capacity, const char* source, char delimiter1,
+                      char delimiter2);
 
 // Drops every character of `set` from `text` in place; returns the new length.
 std::size_t RemoveChars(char* text, const char* set);

@@ -45,7 +45,9 @@ std::optional<std::string> loadString(unsigned id) {
     return std::nullopt;
 }
 
-StringTableOverride::StringTableOverride() { activeOverrides().push_back(this); }
+StringTableOverride::StringTableOverride() {
+    activeOverrides().push_back(this);
+}
 
 StringTableOverride::~StringTableOverride() {
     // Removing only this entry keeps overrides that end out of order correct.

@@ -17,7 +17,9 @@ ScopedMessagePresenter::ScopedMessagePresenter(MessagePresenter& presenter)
     currentPresenter = &presenter;
 }
 
-ScopedMessagePresenter::~ScopedMessagePresenter() { currentPresenter = previous_; }
+ScopedMessagePresenter::~ScopedMessagePresenter() {
+    currentPresenter = previous_;
+}
 
 void presentMessage(const std::string& caption, const std::string& text, MessageIcon icon) {
     if (currentPresenter != nullptr) {

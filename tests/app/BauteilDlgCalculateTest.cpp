@@ -42,15 +42,15 @@ TEST_F(Calculate, BerechnenShowsTheSixFigures) {
 TEST_F(Calculate, PublishedWallsGiveTheirTimeConstants) {
     struct Case {
         std::vector<QStringList> rows;
-        const char* outside;
-        const char* inside;
+        double outside; // hours, as published to three figures
+        double inside;
     };
     const QStringList insulation = {"Dämmung", "120", "0.04", "20", "1500"};
     const QStringList concrete = {"Beton", "200", "2.3", "2400", "1000"};
     const Case cases[] = {
-        {{{"Ziegel", "240", "0.68", "1600", "1000"}}, "11.4", "3.86"},
-        {{insulation, concrete}, "22.5", "16.2"},
-        {{concrete, insulation}, "11.4", "0.06"},
+        {{{"Ziegel", "240", "0.68", "1600", "1000"}}, 11.4, 3.86},
+        {{insulation, concrete}, 22.5, 16.2},
+        {{concrete, insulation}, 11.4, 0.06},
     };
     CBauteilDlg& dialog = openDialog();
     for (const Case& c : cases) {
@@ -63,8 +63,8 @@ TEST_F(Calculate, PublishedWallsGiveTheirTimeConstants) {
             fillRow(dialog.layerTable(), 2 + static_cast<int>(i), c.rows[i]);
         }
         dialog.OnCalculate();
-        EXPECT_TRUE(results()[4].startsWith(c.outside)) << results()[4].toStdString();
-        EXPECT_TRUE(results()[5].startsWith(c.inside)) << results()[5].toStdString();
+        EXPECT_NEAR(results()[4].toDouble(), c.outside, std::max(0.005 * c.outside, 0.006));
+        EXPECT_NEAR(results()[5].toDouble(), c.inside, std::max(0.005 * c.inside, 0.006));
     }
 }
 

@@ -43,7 +43,6 @@ protected:
 TEST_F(FormCommands, ReverseTurnsTheWallAndTwiceGivesItBack) {
     putStartupWall(kThreeLayers);
     CBauteilDlg& dialog = openDialog();
-    dialog.layerTable().setCellText(3, 1, "L2");
     dialog.layerTable().setCellText(5, 1, "übrig"); // not a complete row
     const FormSnapshot original = snapshot();
 

@@ -30,7 +30,7 @@ TEST_F(OpenAndSave, FailedOrCancelledOpenLeavesTheForm) {
     CBauteilDlg& dialog = openDialog();
     const QString garbled = path("kaputt.txt");
     writeBytes(garbled, "$WANDTYP_\r\nX\r\nd\r\n0\r\n\r\n\r\n0 0.13 0.04\r\n\r\n\r\nPutz 15,5 0.8 1 1\r\n$EOR\r\n");
-    prompts.openNames = {std::nullopt, path("fehlt.txt"), garbled};
+    prompts.openNames = {QString(), path("fehlt.txt"), garbled};
     for (int attempt = 0; attempt < 3; ++attempt) {
         dialog.OnOpen();
     }

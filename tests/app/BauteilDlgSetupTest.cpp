@@ -10,9 +10,9 @@
 namespace korvelun::testing {
 namespace {
 
-using SetUp = DialogTest;
+using DialogSetUp = DialogTest;
 
-TEST_F(SetUp, ShippedColumnsGiveTwentyEditableRowsOfSixColumns) {
+TEST_F(DialogSetUp, ShippedColumnsGiveTwentyEditableRowsOfSixColumns) {
     CBauteilDlg& dialog = openDialog();
     LayerGrid& table = dialog.layerTable();
     EXPECT_EQ(table.gridRowCount(), 22);
@@ -41,7 +41,7 @@ TEST_F(SetUp, ShippedColumnsGiveTwentyEditableRowsOfSixColumns) {
     }
 }
 
-TEST_F(SetUp, AlteredColumnStringsStopTheTable) {
+TEST_F(DialogSetUp, AlteredColumnStringsStopTheTable) {
     struct Case {
         unsigned id;
         std::string text;
@@ -72,7 +72,7 @@ TEST_F(SetUp, AlteredColumnStringsStopTheTable) {
     }
 }
 
-TEST_F(SetUp, ComboColumnsTakeTheirOptionListsInOrder) {
+TEST_F(DialogSetUp, ComboColumnsTakeTheirOptionListsInOrder) {
     StringTableOverride strings;
     strings.set(7000, "Name\tArt\tLage\n");
     strings.set(7001, "Text\t-\t-\n");
@@ -91,7 +91,7 @@ TEST_F(SetUp, ComboColumnsTakeTheirOptionListsInOrder) {
     }
 }
 
-TEST_F(SetUp, InitLayerRowKeepsWhatARowHolds) {
+TEST_F(DialogSetUp, InitLayerRowKeepsWhatARowHolds) {
     putStartupWall(wall({layer("Ziegel", 240, 0.68, 1600, 1000)}));
     CBauteilDlg& dialog = openDialog();
     ASSERT_TRUE(dialog.InitLayerRow(7000, dialog.columnFormats(), 2));
@@ -101,7 +101,7 @@ TEST_F(SetUp, InitLayerRowKeepsWhatARowHolds) {
     EXPECT_FALSE(dialog.InitLayerRow(7000, dialog.columnFormats(), 40)) << "a row that does not exist";
 }
 
-TEST_F(SetUp, StartupFileIsShownWithoutCalculating) {
+TEST_F(DialogSetUp, StartupFileIsShownWithoutCalculating) {
     putStartupWall(wall({layer("Kalkputz", 15, 0.87, 1800, 1000), layer("Ziegel", 240, 0.68, 1600, 1000)},
                         0.13, 0.04, 0.05, "AW-Z", "Außenwand Ziegel"));
     CBauteilDlg& dialog = openDialog();
@@ -123,7 +123,7 @@ TEST_F(SetUp, StartupFileIsShownWithoutCalculating) {
     }
 }
 
-TEST_F(SetUp, MissingStartupFileLeavesAnEmptyUsableTable) {
+TEST_F(DialogSetUp, MissingStartupFileLeavesAnEmptyUsableTable) {
     CBauteilDlg& dialog = openDialog();
     ASSERT_EQ(messages.messages.size(), 1u);
     EXPECT_EQ(messages.messages[0].text, "Fehler in ./Korvelun.txt");
@@ -140,7 +140,7 @@ TEST_F(SetUp, MissingStartupFileLeavesAnEmptyUsableTable) {
     EXPECT_EQ(table.cellText(2, 1), "Ziegel");
 }
 
-TEST_F(SetUp, EditsRefuseTextBeyondTheirLimits) {
+TEST_F(DialogSetUp, EditsRefuseTextBeyondTheirLimits) {
     openDialog();
     auto* shortName = find<QLineEdit>("shortNameEdit");
     auto* description = find<QLineEdit>("descriptionEdit");
@@ -150,7 +150,7 @@ TEST_F(SetUp, EditsRefuseTextBeyondTheirLimits) {
     EXPECT_EQ(description->text().size(), 88);
 }
 
-TEST_F(SetUp, ResultFieldsAreBlue) {
+TEST_F(DialogSetUp, ResultFieldsAreBlue) {
     openDialog();
     for (const char* name : {"totalThicknessResult", "uValueResult", "oneMinusFRsiResult", "fRsiResult",
                              "sumTimeConstantOutsideResult", "sumTimeConstantInsideResult"}) {
@@ -159,7 +159,7 @@ TEST_F(SetUp, ResultFieldsAreBlue) {
     EXPECT_NE(find<QLineEdit>("rsiEdit")->palette().color(QPalette::Text), QColor(0, 0, 255));
 }
 
-TEST_F(SetUp, NoButtonIsTheDefault) {
+TEST_F(DialogSetUp, NoButtonIsTheDefault) {
     openDialog();
     for (QPushButton* button : dialog_->findChildren<QPushButton*>()) {
         EXPECT_FALSE(button->isDefault()) << button->objectName().toStdString();

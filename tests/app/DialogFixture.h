@@ -24,8 +24,9 @@ namespace korvelun::testing {
 class ScriptedPrompts final : public DialogPrompts {
 public:
     std::deque<Answer> saveAnswers;
-    std::deque<std::optional<QString>> openNames;
-    std::deque<std::optional<QString>> saveNames;
+    // A null name stands for a cancelled file dialog.
+    std::deque<QString> openNames;
+    std::deque<QString> saveNames;
     std::deque<bool> replaceAnswers;
     std::deque<int> menuChoices;
 
@@ -42,11 +43,11 @@ public:
     }
     std::optional<QString> openFileName(QWidget*) override {
         ++openDialogs;
-        return next(openNames, std::optional<QString>{});
+        return chosen(next(openNames, QString()));
     }
     std::optional<QString> saveFileName(QWidget*) override {
         ++saveDialogs;
-        return next(saveNames, std::optional<QString>{});
+        return chosen(next(saveNames, QString()));
     }
     bool confirmReplace(QWidget*, const QString& path) override {
         replaceQuestions.push_back(path);
@@ -59,6 +60,9 @@ public:
     }
 
 private:
+    static std::optional<QString> chosen(const QString& name) {
+        return name.isNull() ? std::nullopt : std::optional<QString>(name);
+    }
     template <typename T> static T next(std::deque<T>& answers, T fallback) {
         if (answers.empty()) {
             return fallback;

@@ -4,6 +4,7 @@
 
 #include <cmath>
 #include <limits>
+#include <ostream>
 
 namespace korvelun {
 namespace {
@@ -33,6 +34,10 @@ struct DivisionCase {
     Complex divisor;
     Complex expected;
 };
+
+void PrintTo(const DivisionCase& c, std::ostream* os) {
+    *os << c.dividend << " / " << c.divisor;
+}
 
 class ComplexDivideFinite : public testing::TestWithParam<DivisionCase> {};
 

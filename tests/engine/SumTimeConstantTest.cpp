@@ -5,6 +5,7 @@
 
 #include <cmath>
 #include <limits>
+#include <ostream>
 #include <vector>
 
 namespace korvelun {
@@ -46,6 +47,10 @@ struct PublishedWall {
     double insideTolerance;
     int insidePasses;
 };
+
+void PrintTo(const PublishedWall& wall, std::ostream* os) {
+    *os << wall.name;
+}
 
 class PublishedWalls : public testing::TestWithParam<PublishedWall> {
 protected:

@@ -110,7 +110,8 @@ TEST_F(ComponentFileTest, WriterWritesTheRecordByteForByte) {
     const std::string expected =
         "$WANDTYP_1----+----2----+----3----+----4----+----5----+----6----+----7\r\n"
         "AW1\t:Kurzbezeichnung (max. 7 Zeichen)\r\n"
-        "Au\xDF" "enwand Test, 2 Schichten\r\n"
+        "Au\xDF"
+        "enwand Test, 2 Schichten\r\n"
         "7\t:BauteilFlags\r\n"
         "DU-Wert\tR_si\tR_se\r\n"
         "[W/m\xB2K]\t[m\xB2K/W]\t[m\xB2K/W]\r\n"
@@ -208,7 +209,8 @@ TEST_F(ComponentFileTest, LastOfSeveralRecordsRemains) {
     const auto second = header("ZWEITE", "zweite", "0", "0.00\t0.250\t0.000") +
                         std::vector<std::string>{"Holz 20.0 0.130 500.0 1600", kEnd};
     WallBuildup buildup;
-    ASSERT_TRUE(read("Vorspann\r\n" + crlf(first) + "dazwischen\r\n" + crlf(second) + "Ende", buildup));
+    ASSERT_TRUE(
+        read("Vorspann\r\n" + crlf(first) + "dazwischen\r\n" + crlf(second) + "Ende", buildup));
     EXPECT_EQ(buildup.shortName, "ZWEITE");
     EXPECT_EQ(buildup.description, "zweite");
     EXPECT_EQ(buildup.componentFlags, 0u);
@@ -219,7 +221,8 @@ TEST_F(ComponentFileTest, LastOfSeveralRecordsRemains) {
     EXPECT_EQ(buildup.layers[0].specificHeat, 1600);
 
     // A second record without layer lines leaves no layers of the first.
-    const auto bare = header("LEER", "ohne Schichten", "1", "0.00\t0.130\t0.040") + std::vector{kEnd};
+    const auto bare =
+        header("LEER", "ohne Schichten", "1", "0.00\t0.130\t0.040") + std::vector{kEnd};
     ASSERT_TRUE(read(crlf(first) + crlf(bare), buildup));
     EXPECT_EQ(buildup.shortName, "LEER");
     EXPECT_EQ(buildup.componentFlags, 1u);
@@ -277,8 +280,8 @@ TEST_F(ComponentFileTest, EmptyShortNameReadsAsTheComment) {
 TEST_F(ComponentFileTest, HeaderOnlyRecords) {
     WallBuildup buildup;
     // Line 10 is already the end line.
-    ASSERT_TRUE(read(crlf(header("KOPF", "nur Kopf", "3", "0.20\t0.130\t0.040") + std::vector{kEnd}),
-                     buildup));
+    ASSERT_TRUE(read(
+        crlf(header("KOPF", "nur Kopf", "3", "0.20\t0.130\t0.040") + std::vector{kEnd}), buildup));
     EXPECT_EQ(buildup.shortName, "KOPF");
     EXPECT_EQ(buildup.description, "nur Kopf");
     EXPECT_EQ(buildup.componentFlags, 3u);
@@ -396,9 +399,9 @@ TEST_F(ComponentFileTest, OverlongWordsAreCutAndTheReadingStaysInStep) {
 
 TEST_F(ComponentFileTest, FieldsAreCutToTheirLengthBeforeDecoding) {
     // Umlauts are single bytes in the file, so 8 and 30 characters fit.
-    const auto lines = header("\xC4\xD6\xDC\xE4\xF6\xFC\xDF\xB2XYZ", std::string(88, '\xE4'), "0",
-                              "0 0 0") +
-                       std::vector<std::string>{std::string(40, '\xDF') + " 1 1 1 1", kEnd};
+    const auto lines =
+        header("\xC4\xD6\xDC\xE4\xF6\xFC\xDF\xB2XYZ", std::string(88, '\xE4'), "0", "0 0 0") +
+        std::vector<std::string>{std::string(40, '\xDF') + " 1 1 1 1", kEnd};
     WallBuildup buildup;
     ASSERT_TRUE(read(crlf(lines), buildup));
     EXPECT_EQ(buildup.shortName, "ÄÖÜäöüß²");

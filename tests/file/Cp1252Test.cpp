@@ -44,8 +44,11 @@ TEST(Cp1252, AssignedBytesDecodeAsTheCodePageSays) {
 TEST(Cp1252, KnownCharacters) {
     EXPECT_EQ(decodeCp1252("\x80\x84\x93\x96\x9F"), "€„“–Ÿ");
     EXPECT_EQ(decodeCp1252("[W/m\xB2K]\t[kg/m\xB3]"), "[W/m²K]\t[kg/m³]");
-    EXPECT_EQ(decodeCp1252("Au\xDF" "enw\xE4nde \xD6l \xFC"), "Außenwände Öl ü");
-    EXPECT_EQ(encodeCp1252("Außenwände Öl ü €"), "Au\xDF" "enw\xE4nde \xD6l \xFC \x80");
+    EXPECT_EQ(decodeCp1252("Au\xDF"
+                           "enw\xE4nde \xD6l \xFC"),
+              "Außenwände Öl ü");
+    EXPECT_EQ(encodeCp1252("Außenwände Öl ü €"), "Au\xDF"
+                                                 "enw\xE4nde \xD6l \xFC \x80");
 }
 
 TEST(Cp1252, EveryByteSurvivesARoundTrip) {
@@ -60,12 +63,11 @@ TEST(Cp1252, EveryByteSurvivesARoundTrip) {
 
 TEST(Cp1252, CharactersOutsideTheCodePageBecomeQuestionMarks) {
     const std::pair<const char*, const char*> cases[] = {
-        {"Ω", "?"},           // Greek
-        {"a\u2212b", "a?b"},  // minus sign, not in the code page
-        {"\u0080", "?"},      // C1 control without a byte of its own
+        {"Ω", "?"},          // Greek
+        {"a\u2212b", "a?b"}, // minus sign, not in the code page
+        {"\u0080", "?"},     // C1 control without a byte of its own
         {"😀x", "?x"},        // four bytes, one character
-        {"λ=0,04", "?=0,04"},
-        {"\u00A0\u00FF", "\xA0\xFF"},
+        {"λ=0,04", "?=0,04"}, {"\u00A0\u00FF", "\xA0\xFF"},
     };
     for (const auto& [utf8, bytes] : cases)
         EXPECT_EQ(encodeCp1252(utf8), bytes) << utf8;
@@ -73,13 +75,15 @@ TEST(Cp1252, CharactersOutsideTheCodePageBecomeQuestionMarks) {
 
 TEST(Cp1252, InvalidUtf8BytesBecomeQuestionMarks) {
     const std::pair<std::string, std::string> cases[] = {
-        {"a\xFF" "b", "a?b"},
-        {"\xC3", "?"},               // cut off at the end
-        {"\xC3(", "?("},             // missing continuation
-        {"\xC0\xAF", "??"},          // overlong
-        {"\xED\xA0\x80", "???"},     // surrogate
+        {"a\xFF"
+         "b",
+         "a?b"},
+        {"\xC3", "?"},                // cut off at the end
+        {"\xC3(", "?("},              // missing continuation
+        {"\xC0\xAF", "??"},           // overlong
+        {"\xED\xA0\x80", "???"},      // surrogate
         {"\xF4\x90\x80\x80", "????"}, // beyond U+10FFFF
-        {"\x80\xE4", "??"},          // stray continuation, Latin-1 byte
+        {"\x80\xE4", "??"},           // stray continuation, Latin-1 byte
     };
     for (const auto& [utf8, bytes] : cases)
         EXPECT_EQ(encodeCp1252(utf8), bytes);

@@ -59,7 +59,8 @@ TEST(ExampleFiles, ReadTheirComponentAndWriteBackTheSameBytes) {
 
 TEST(ExampleFiles, DefaultFileIsTheSolidBrickWall) {
     WallBuildup read;
-    ASSERT_TRUE(ReadComponentFile(std::string(KORVELUN_SOURCE_DIR) + "/examples/Korvelun.txt", read));
+    ASSERT_TRUE(
+        ReadComponentFile(std::string(KORVELUN_SOURCE_DIR) + "/examples/Korvelun.txt", read));
     ASSERT_EQ(read.layerCount(), 3);
     EXPECT_EQ(read.layers[1].name, "Vollziegel");
     EXPECT_DOUBLE_EQ(read.layers[1].thickness, 0.365);

@@ -25,10 +25,10 @@ protected:
 };
 
 TEST_F(NumberTextTest, FormatFixedMatchesPrintfInTheCLocale) {
-    const double values[] = {0.0,      -0.0,        0.5,    1.5,     2.5,     -0.5,
-                             0.125,    0.015,       0.035,  1.005,   12.345,  -12.345,
-                             1800.0,   0.13,        1e-7,   123456.789, 1e300, -1e300,
-                             DBL_MAX,  DBL_TRUE_MIN, 4294967295.0, 0.1 + 0.2};
+    const double values[] = {0.0,     -0.0,         0.5,          1.5,        2.5,    -0.5,
+                             0.125,   0.015,        0.035,        1.005,      12.345, -12.345,
+                             1800.0,  0.13,         1e-7,         123456.789, 1e300,  -1e300,
+                             DBL_MAX, DBL_TRUE_MIN, 4294967295.0, 0.1 + 0.2};
     for (double value : values)
         for (int decimals = 0; decimals <= 17; ++decimals)
             EXPECT_EQ(formatFixed(value, decimals), printfFixed(value, decimals))
@@ -37,8 +37,8 @@ TEST_F(NumberTextTest, FormatFixedMatchesPrintfInTheCLocale) {
 
 TEST_F(NumberTextTest, FormatFixedSpotValues) {
     const std::tuple<double, int, const char*> cases[] = {
-        {0.5, 0, "0"},      {1.5, 0, "2"},       {2.5, 0, "2"},     {0.015, 2, "0.01"},
-        {0.13, 3, "0.130"}, {-0.0, 2, "-0.00"},  {900.0, 0, "900"}, {0.05 * 1000, 1, "50.0"},
+        {0.5, 0, "0"},         {1.5, 0, "2"},           {2.5, 0, "2"},     {0.015, 2, "0.01"},
+        {0.13, 3, "0.130"},    {-0.0, 2, "-0.00"},      {900.0, 0, "900"}, {0.05 * 1000, 1, "50.0"},
         {1e6, 1, "1000000.0"}, {12.0, -1, "12.000000"},
     };
     for (const auto& [value, decimals, text] : cases)
@@ -105,31 +105,33 @@ const std::vector<ScanCase> kScanCases = {
 };
 
 const std::vector<ScanCase> kFormCases = {
-    {"12,5", NumberScan::Value, 12.5},
-    {"12abc", NumberScan::Value, 12.0},
-    {"1.2,5", NumberScan::Value, 1.2},
-    {",5", NumberScan::Value, 0.5},
-    {"-0,035", NumberScan::Value, -0.035},
-    {" 0,130 ", NumberScan::Value, 0.13},
-    {"abc", NumberScan::Invalid, 0.0},
-    {",,5", NumberScan::Invalid, 0.0},
-    {"", NumberScan::Empty, 0.0},
-    {"   ", NumberScan::Empty, 0.0},
+    {"12,5", NumberScan::Value, 12.5},     {"12abc", NumberScan::Value, 12.0},
+    {"1.2,5", NumberScan::Value, 1.2},     {",5", NumberScan::Value, 0.5},
+    {"-0,035", NumberScan::Value, -0.035}, {" 0,130 ", NumberScan::Value, 0.13},
+    {"abc", NumberScan::Invalid, 0.0},     {",,5", NumberScan::Invalid, 0.0},
+    {"", NumberScan::Empty, 0.0},          {"   ", NumberScan::Empty, 0.0},
 };
 
-TEST_F(NumberTextTest, ScanNumberReadsTheLongestNumberPrefix) { expectScans(scanNumber, kScanCases); }
+TEST_F(NumberTextTest, ScanNumberReadsTheLongestNumberPrefix) {
+    expectScans(scanNumber, kScanCases);
+}
 
-TEST_F(NumberTextTest, FormRuleTakesTheCommaAsPoint) { expectScans(scanFormNumber, kFormCases); }
+TEST_F(NumberTextTest, FormRuleTakesTheCommaAsPoint) {
+    expectScans(scanFormNumber, kFormCases);
+}
 
 TEST_F(NumberTextTest, ScanStopsAtAZeroCharacter) {
     EXPECT_EQ(scanNumber(std::string_view("  \0 5", 5)).outcome, NumberScan::Empty);
-    const ScannedNumber cut = scanNumber(std::string_view("12\0" "34", 5));
+    const ScannedNumber cut = scanNumber(std::string_view("12\0"
+                                                          "34",
+                                                          5));
     EXPECT_EQ(cut.outcome, NumberScan::Value);
     EXPECT_EQ(cut.value, 12.0);
 }
 
 TEST_F(NumberTextTest, GermanLocaleChangesNothing) {
-    ASSERT_NE(std::setlocale(LC_ALL, "de_DE.UTF-8"), nullptr) << "the de_DE.UTF-8 locale is missing";
+    ASSERT_NE(std::setlocale(LC_ALL, "de_DE.UTF-8"), nullptr)
+        << "the de_DE.UTF-8 locale is missing";
     // The locale really is in force: printf itself now writes a comma.
     ASSERT_EQ(printfFixed(1234.5, 2), "1234,50");
 

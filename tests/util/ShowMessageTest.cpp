@@ -120,7 +120,8 @@ TEST(MessagePresenterScope, WithoutPresenterTheMessageGoesToStandardError) {
     testing::internal::CaptureStderr();
     ShowMessage(2639, true, "/tmp/x.txt");
     ShowMessage(9999, true, "");
-    EXPECT_EQ(testing::internal::GetCapturedStderr(), "Fehler: Fehler in /tmp/x.txt\nFehler: ID 9999\n");
+    EXPECT_EQ(testing::internal::GetCapturedStderr(),
+              "Fehler: Fehler in /tmp/x.txt\nFehler: ID 9999\n");
 }
 
 } // namespace

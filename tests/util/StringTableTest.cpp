@@ -44,7 +44,8 @@ TEST(StringTableOverride, ReplacesAddsAndRemovesWhileItLives) {
         EXPECT_FALSE(loadString(2641).has_value());
         EXPECT_EQ(loadString(7000), "AUFBAU VON AUSSEN\tDicke\tLambda\tDichte\tspezWK\n");
     }
-    EXPECT_EQ(loadString(7001), "max. 30 verbundene Zeichen\t[mm]\t[W/mK]\t[kg/m\u00b3]\t[J/kgK]\n");
+    EXPECT_EQ(loadString(7001),
+              "max. 30 verbundene Zeichen\t[mm]\t[W/mK]\t[kg/m\u00b3]\t[J/kgK]\n");
     EXPECT_FALSE(loadString(1234).has_value());
     EXPECT_EQ(loadString(2641), "Keine Schichtdaten angegeben");
 }
