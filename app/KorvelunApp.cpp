@@ -8,13 +8,14 @@
 #include <QApplication>
 #include <QLibraryInfo>
 #include <QLocale>
+#include <QTimer>
 #include <QTranslator>
 
 #include <clocale>
 
 namespace korvelun {
 
-int CKorvelunApp::run(int argc, char** argv) {
+int CKorvelunApp::run(int argc, char** argv, std::function<void(QDialog&)> whenShown) {
     QApplication application(argc, argv);
     // QApplication took the locale from the environment; numbers are always
     // written and read with ".".
@@ -34,6 +35,9 @@ int CKorvelunApp::run(int argc, char** argv) {
     ScopedMessagePresenter presenting(presenter);
     QtDialogPrompts prompts;
     CBauteilDlg dialog(prompts);
+    if (whenShown) {
+        QTimer::singleShot(0, &dialog, [&dialog, &whenShown] { whenShown(dialog); });
+    }
     dialog.exec();
     return 0;
 }

@@ -1,11 +1,17 @@
 #pragma once
 
+#include <functional>
+
+class QDialog;
+
 namespace korvelun {
 
 // Prepares Qt, runs the main dialog modally, cleans up.
 class CKorvelunApp {
 public:
-    int run(int argc, char** argv);
+    // `whenShown` runs once the dialog is on screen; the start-up benchmark
+    // uses it to close the dialog again. The program passes none.
+    int run(int argc, char** argv, std::function<void(QDialog&)> whenShown = {});
 };
 
 } // namespace korvelun

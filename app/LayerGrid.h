@@ -55,6 +55,7 @@ public:
     struct CellId {
         int row = -1;
         int column = -1;
+        bool operator==(const CellId&) const = default;
     };
 
     struct CellRange {
@@ -66,6 +67,7 @@ public:
         bool isValid() const {
             return minRow >= 0 && minColumn >= 0 && maxRow >= minRow && maxColumn >= minColumn;
         }
+        bool operator==(const CellRange&) const = default;
     };
 
     explicit LayerGrid(QWidget* parent = nullptr);

@@ -40,7 +40,10 @@ private:
             if (text[i] == '\r' && i + 1 < text.size() && text[i + 1] == '\n') {
                 continue; // CR LF is one line break
             }
-            line += (text[i] == '\r' || text[i] == '\n') ? ' ' : text[i];
+            // Line breaks, and any other control character a file's text may
+            // carry into the message, would break the one line or the terminal.
+            const auto byte = static_cast<unsigned char>(text[i]);
+            line += (byte < 0x20 || byte == 0x7F) ? ' ' : text[i];
         }
         while (!line.empty() && line.back() == ' ') {
             line.pop_back();

@@ -6,6 +6,7 @@
 #include "StringTable.h"
 #include "TextFileUtils.h"
 
+#include <algorithm>
 #include <cerrno>
 #include <cstdlib>
 #include <cstring>
@@ -161,7 +162,8 @@ private:
             ++kept;
         }
         buffer_.moveTo(p);
-        char line[2 * kDescriptionLength + 3];
+        // 88 characters and a CR LF at most.
+        char line[kDescriptionLength + 3];
         const std::size_t length = static_cast<std::size_t>(p - start);
         std::memcpy(line, start, length);
         line[length] = '\0';

@@ -227,11 +227,12 @@ TEST(DialogUnits, BaseOfAKnownFont) {
 class BuiltMainDialog : public ::testing::Test {
 protected:
     void SetUp() override {
+        // Made before the other controls, as the main dialog makes its table.
+        table = new QTableWidget(&dialog);
         controls = buildDialogFromTemplate(
             dialog, tmpl, [this](const DialogControl& control, QWidget* parent) -> QWidget* {
                 factoryCalls.push_back(control.id);
                 factoryParent = parent;
-                table = new QTableWidget;
                 return table;
             });
         units = DialogUnits::ofFont(dialog.font());

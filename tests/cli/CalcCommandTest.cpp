@@ -483,13 +483,17 @@ TEST_F(CalcCommandTest, UnreadableFileIsReported) {
     EXPECT_EQ(result.err, errorLine(file, messageText(2639, file)));
 }
 
-TEST_F(CalcCommandTest, LineBreaksInAMessageBecomeBlanks) {
-    StringTableOverride strings;
-    strings.set(2641, "Keine\nSchichtdaten\r\nangegeben\n");
+TEST_F(CalcCommandTest, LineBreaksAndControlCharactersInAMessageBecomeBlanks) {
     const std::string file = write("leer.txt", "");
-    const CommandOutcome result = run({file});
-    EXPECT_EQ(result.status, 1);
-    EXPECT_EQ(result.err, errorLine(file, "Keine Schichtdaten angegeben"));
+    for (const char* text :
+         {"Keine\nSchichtdaten\r\nangegeben\n", "Keine\x1BSchichtdaten\tangegeben"}) {
+        SCOPED_TRACE(text);
+        StringTableOverride strings;
+        strings.set(2641, text);
+        const CommandOutcome result = run({file});
+        EXPECT_EQ(result.status, 1);
+        EXPECT_EQ(result.err, errorLine(file, "Keine Schichtdaten angegeben"));
+    }
 }
 
 TEST_F(CalcCommandTest, DoubleDashEndsTheOptions) {

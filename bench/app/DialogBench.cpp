@@ -1,0 +1,104 @@
+// "Berechnen" on a full table and inserting many pasted rows, on the real
+// dialog (offscreen).
+#include "BauteilDlg.h"
+#include "DialogPrompts.h"
+#include "ShowMessage.h"
+
+#include <QApplication>
+#include <QClipboard>
+#include <QDir>
+#include <QTemporaryDir>
+
+#include <benchmark/benchmark.h>
+
+#include <clocale>
+
+namespace korvelun {
+namespace {
+
+// The benchmarks never ask anything.
+class SilentPrompts final : public DialogPrompts {
+public:
+    Answer askToSave(QWidget*) override { return Answer::Cancel; }
+    std::optional<QString> openFileName(QWidget*) override { return std::nullopt; }
+    std::optional<QString> saveFileName(QWidget*) override { return std::nullopt; }
+    bool confirmReplace(QWidget*, const QString&) override { return false; }
+    void showAbout(QWidget*) override {}
+    int chooseFromMenu(QWidget*, QPoint, const std::vector<MenuChoice>&) override { return 0; }
+};
+
+class SilentPresenter final : public MessagePresenter {
+public:
+    void present(const std::string&, const std::string&, MessageIcon) override {}
+};
+
+void fillTwentyRows(CBauteilDlg& dialog) {
+    LayerGrid& table = dialog.layerTable();
+    for (int row = 2; row < 22; ++row) {
+        const QStringList cells = {QStringLiteral("Schicht%1").arg(row), QStringLiteral("%1").arg(20 + row),
+                                   QStringLiteral("0.%1").arg(100 + row * 20),
+                                   QStringLiteral("%1").arg(800 + row * 50), QStringLiteral("1000")};
+        for (int column = 1; column <= 5; ++column) {
+            table.setCellText(row, column, cells[column - 1]);
+        }
+    }
+}
+
+void BM_CalculateTwentyRows(benchmark::State& state) {
+    SilentPrompts prompts;
+    SilentPresenter presenter;
+    ScopedMessagePresenter presenting(presenter);
+    CBauteilDlg dialog(prompts);
+    fillTwentyRows(dialog);
+    dialog.layerTable().setCellText(2, 3, "0.68");
+    for (auto _ : state) {
+        dialog.OnCalculate();
+    }
+}
+BENCHMARK(BM_CalculateTwentyRows)->Unit(benchmark::kMillisecond);
+
+void BM_InsertPastedRows(benchmark::State& state) {
+    const int rows = static_cast<int>(state.range(0));
+    QString text;
+    for (int i = 0; i < rows; ++i) {
+        text += QStringLiteral("Schicht%1\t10.0\t0.500\t1000.0\t1000").arg(i);
+        if (i + 1 < rows) {
+            text += QStringLiteral("\r\n");
+        }
+    }
+    QGuiApplication::clipboard()->setText(text);
+    SilentPrompts prompts;
+    SilentPresenter presenter;
+    ScopedMessagePresenter presenting(presenter);
+    for (auto _ : state) {
+        state.PauseTiming();
+        auto dialog = std::make_unique<CBauteilDlg>(prompts);
+        dialog->layerTable().setFocusCell(21, 1);
+        state.ResumeTiming();
+        dialog->OnInsertRowsBelow(); // "Zeile unterhalb einfügen" on the last row
+        state.PauseTiming();
+        if (dialog->layerTable().gridRowCount() != 22 + rows) {
+            state.SkipWithError("the rows were not inserted");
+        }
+        dialog.reset();
+        state.ResumeTiming();
+    }
+}
+BENCHMARK(BM_InsertPastedRows)->Arg(10000)->Arg(20000)->Unit(benchmark::kMillisecond)->Iterations(3);
+
+} // namespace
+} // namespace korvelun
+
+int main(int argc, char** argv) {
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) {
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    }
+    QApplication application(argc, argv);
+    std::setlocale(LC_NUMERIC, "C");
+    QTemporaryDir workDir; // no start-up file: the dialog opens empty
+    QDir::setCurrent(workDir.path());
+    benchmark::Initialize(&argc, argv);
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    return 0;
+}
