@@ -145,6 +145,19 @@ std::string errorLine(const std::string& file, const std::string& text) {
     return "korvelun-calc: " + file + ": " + text + "\n";
 }
 
+// A message as one printable line: control characters as blanks, none at the end.
+std::string printableLine(std::string text) {
+    for (std::size_t at; (at = text.find("\r\n")) != std::string::npos;) {
+        text.erase(at, 1);
+    }
+    for (char& c : text) {
+        if (static_cast<unsigned char>(c) < 0x20 || c == 0x7F) {
+            c = ' ';
+        }
+    }
+    return text.substr(0, text.find_last_not_of(' ') + 1);
+}
+
 class CalcCommandTest : public ::testing::Test {
 protected:
     void SetUp() override {
@@ -201,7 +214,7 @@ TEST_F(CalcCommandTest, TextShowsTheDialogResultsForEveryFile) {
         if (!expected.calculated) {
             allCalculated = false;
             for (const std::string& message : expected.messages) {
-                expectedErr += errorLine(file, message);
+                expectedErr += errorLine(file, printableLine(message));
             }
             continue;
         }
@@ -467,7 +480,7 @@ TEST_F(CalcCommandTest, GarbageAfterARecordMarkerDoesNotCrash) {
     EXPECT_EQ(parsed.size(), expected.calculated ? 1u : 0u);
     std::string expectedErr;
     for (const std::string& message : expected.messages) {
-        expectedErr += errorLine(file, message);
+        expectedErr += errorLine(file, printableLine(message));
     }
     EXPECT_EQ(result.err, expectedErr);
 }
