@@ -29,8 +29,8 @@ struct DialogUnits {
 // (a·b)/c rounded half away from zero, as the dialog manager rounds.
 int mulDivRounded(int a, int b, int c);
 
-// The font the dialogs are laid out and drawn with: the template's font does
-// not exist on Linux, so the application's own font stands in for it.
+// The font the dialogs are laid out and drawn with. The template's font does
+// not exist on Linux; DejaVu Sans at 8 points stands in for it.
 QFont dialogFont();
 
 // The program's icon, drawn from the embedded SVG picture.

@@ -4,10 +4,9 @@
 #include "DialogPrompts.h"
 #include "DialogTemplateBuilder.h"
 #include "MessageBoxPresenter.h"
+#include "QtTranslations.h"
 
 #include <QApplication>
-#include <QLibraryInfo>
-#include <QLocale>
 #include <QTimer>
 #include <QTranslator>
 
@@ -25,11 +24,7 @@ int CKorvelunApp::run(int argc, char** argv, std::function<void(QDialog&)> whenS
 
     // Qt's own buttons and dialogs speak German, as the rest of the program.
     QTranslator qtTranslations;
-    if (qtTranslations.load(QLocale(QLocale::German, QLocale::Germany), QStringLiteral("qtbase"),
-                            QStringLiteral("_"),
-                            QLibraryInfo::path(QLibraryInfo::TranslationsPath))) {
-        QApplication::installTranslator(&qtTranslations);
-    }
+    installGermanQtTranslations(qtTranslations);
 
     MessageBoxPresenter presenter;
     ScopedMessagePresenter presenting(presenter);

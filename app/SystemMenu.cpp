@@ -70,6 +70,7 @@ void addInfoEntryToSystemMenu(QWidget* dialog, const std::string& text,
 
 #else
 
+// Linux window managers offer no system menu that a program could extend.
 void addInfoEntryToSystemMenu(QWidget*, const std::string&, std::function<void()>) {}
 
 #endif

@@ -480,6 +480,23 @@ TEST_P(TextsAtTheDialogFont, NothingIsCutOff) {
     }
 }
 
+TEST(DialogTemplateBuilder, WidestUsualResultsFitTheirFields) {
+    struct Row {
+        int id;
+        const char* text;
+    };
+    const Row rows[] = {{1009, "9999"},  {1010, "99.999"}, {1011, "-0.999"},
+                        {1014, "0.999"}, {1012, "999.99"}, {1013, "999.99"}};
+    QDialog dialog;
+    const ControlMap controls = buildDialogFromTemplate(dialog, dialogTemplate(102));
+    const QFontMetrics metrics(dialog.font());
+    for (const Row& row : rows) {
+        auto* field = controlById<QLabel>(controls, row.id);
+        ASSERT_NE(field, nullptr) << row.id;
+        EXPECT_TRUE(textFits(metrics, QString::fromLatin1(row.text), field->size())) << row.id;
+    }
+}
+
 INSTANTIATE_TEST_SUITE_P(BothDialogs, TextsAtTheDialogFont,
                          ::testing::Values(mainDialogTemplateId, aboutDialogTemplateId));
 

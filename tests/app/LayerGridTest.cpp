@@ -15,6 +15,9 @@
 #include <string>
 #include <vector>
 
+// Readable QString values in failure messages.
+inline void PrintTo(const QString& text, std::ostream* os) { *os << '"' << text.toStdString() << '"'; }
+
 namespace korvelun {
 
 // gtest finds these through the grid's namespace.
@@ -33,6 +36,8 @@ using CellRange = LayerGrid::CellRange;
 
 // The editor the view has open, if any.
 QWidget* openEditor(LayerGrid& grid) {
+    // Commits after Return arrive queued; closed editors are deleted later.
+    QCoreApplication::processEvents();
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     for (QWidget* child : grid.viewport()->findChildren<QWidget*>(QString(),
                                                                   Qt::FindDirectChildrenOnly)) {
@@ -71,6 +76,11 @@ protected:
     void select(int row, int column, QItemSelectionModel::SelectionFlags how =
                                          QItemSelectionModel::Select) {
         grid.selectionModel()->select(indexOf(grid, row, column), how);
+    }
+
+    void selectGridRow(int row) {
+        grid.selectionModel()->select(indexOf(grid, row, 1),
+                                      QItemSelectionModel::Select | QItemSelectionModel::Rows);
     }
 
     // Fills rows 2..5 with "r<row>c<column>" in columns 1..5.
@@ -257,6 +267,7 @@ INSTANTIATE_TEST_SUITE_P(
     [](const testing::TestParamInfo<MaskCase>& info) { return std::string(info.param.name); });
 
 TEST_F(LayerGridTest, ReadOnlyStateStopsEditingAndKeepsTheOtherBits) {
+    show();
     grid.setCellText(4, 2, "240");
     ASSERT_TRUE(grid.setCellState(4, 2, kCellReadOnly | 0x2));
     EXPECT_EQ(grid.cellState(4, 2), kCellReadOnly | 0x2);
@@ -287,6 +298,7 @@ TEST_F(LayerGridTest, KindChangesKeepTextFormatAndState) {
 // --- editors -------------------------------------------------------------------
 
 TEST_F(LayerGridTest, NumericEditorTakesOnlyDigitsFromTheKeyboard) {
+    show();
     grid.setCellKind(3, 5, LayerGrid::CellKind::Numeric);
     grid.edit(indexOf(grid, 3, 5));
     auto* numeric = qobject_cast<QLineEdit*>(openEditor(grid));
@@ -294,6 +306,7 @@ TEST_F(LayerGridTest, NumericEditorTakesOnlyDigitsFromTheKeyboard) {
     QTest::keyClicks(numeric, "1-2.3,4e ");
     EXPECT_EQ(numeric->text(), "1234");
     QTest::keyClick(numeric, Qt::Key_Return);
+    EXPECT_EQ(openEditor(grid), nullptr);
     EXPECT_EQ(grid.cellText(3, 5), "1234");
 
     // Plain cells leave checking the number to reading the form.
@@ -313,6 +326,7 @@ struct ComboCase {
 class LayerGridCombo : public LayerGridTest, public testing::WithParamInterface<ComboCase> {};
 
 TEST_P(LayerGridCombo, EditorListsTheOptionsInOrderWithTheStyle) {
+    show();
     const ComboCase& c = GetParam();
     const QStringList options{"Ziegel", "Beton", "Holz"};
     grid.setCellKind(6, 1, LayerGrid::CellKind::Combo);
@@ -504,7 +518,7 @@ TEST_F(LayerGridTest, SelectedRangeIsTheBoundingBoxOfAllSelectedCells) {
     EXPECT_EQ(grid.selectedCellRange(), (CellRange{3, 2, 6, 5}));
     EXPECT_TRUE(grid.selectedCellRange().isValid());
 
-    grid.selectRow(8);
+    selectGridRow(8);
     EXPECT_EQ(grid.selectedCellRange(), (CellRange{3, 1, 8, 5}));
 }
 
@@ -574,9 +588,8 @@ TEST_F(LayerGridTest, CopyGivesTheSelectedRangeWithEmptyUnselectedCells) {
     EXPECT_EQ(QGuiApplication::clipboard()->text(), expected);
 
     grid.clearSelection();
-    grid.selectRow(4);
-    grid.selectionModel()->select(indexOf(grid, 5, 1),
-                                  QItemSelectionModel::Select | QItemSelectionModel::Rows);
+    selectGridRow(4);
+    selectGridRow(5);
     EXPECT_EQ(grid.selectedText(),
               "r4c1\tr4c2\tr4c3\tr4c4\tr4c5\r\nr5c1\tr5c2\tr5c3\tr5c4\tr5c5");
 
@@ -677,9 +690,8 @@ TEST_F(LayerGridTest, CopiedRowsPasteBackUnchanged) {
     fillRows();
     grid.setCellText(3, 3, "0,04");
     grid.setCellText(3, 4, "");
-    grid.selectRow(1);
-    grid.selectionModel()->select(indexOf(grid, 3, 1),
-                                  QItemSelectionModel::Select | QItemSelectionModel::Rows);
+    selectGridRow(3);
+    selectGridRow(4);
     grid.copySelection();
     grid.insertGridRows(-1, 2);
     grid.setFocusCell(22, 1);
@@ -695,7 +707,7 @@ TEST_F(LayerGridTest, CopiedRowsPasteBackUnchanged) {
 
 TEST_F(LayerGridTest, TitleTipOnlyForTextThatDoesNotFit) {
     show();
-    const QString longText = "Mineralwolle-Dämmplatte zwischen Holzständern";
+    const QString longText = "Kalkzementputz";
     grid.setCellText(3, 2, longText);
     grid.setCellText(3, 3, "1");
     grid.setCellText(3, 1, longText);
@@ -742,7 +754,8 @@ TEST_F(LayerGridTest, RightClickLetsTheMenuRunThenMovesTheFocusCell) {
     };
     for (const Case& c : cases) {
         grid.setFocusCell(6, 2);
-        grid.selectRow(1);
+        grid.clearSelection();
+        selectGridRow(3);
         std::vector<CellId> focusDuringMenu;
         std::vector<QPoint> positions;
         const auto connection =
