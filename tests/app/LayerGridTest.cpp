@@ -360,7 +360,11 @@ TEST_F(LayerGridTest, DoubleClickF2AndTypingStartEditingOnlyWhenEditable) {
     grid.setCellText(4, 3, "0.04");
     const QPoint cellPos = grid.visualRect(indexOf(grid, 4, 3)).center();
 
+    QObject::connect(&grid, &QAbstractItemView::doubleClicked, []{ std::puts("dbl"); });
+    QObject::connect(&grid, &QAbstractItemView::pressed, []{ std::puts("pressed"); });
     QTest::mouseDClick(grid.viewport(), Qt::LeftButton, {}, cellPos);
+    std::printf("children %d\n", (int)grid.viewport()->findChildren<QLineEdit*>().size());
+    for (auto* c : grid.viewport()->findChildren<QWidget*>()) std::printf("%s vis %d\n", c->metaObject()->className(), c->isVisible());
     auto* editor = qobject_cast<QLineEdit*>(openEditor(grid));
     ASSERT_NE(editor, nullptr);
     EXPECT_EQ(editor->text(), "0.04");
