@@ -79,9 +79,6 @@ void CBauteilDlg::buildControls() {
     sumTimeConstantOutsideResult_ = control<QLabel>(*this, "sumTimeConstantOutsideResult");
     sumTimeConstantInsideResult_ = control<QLabel>(*this, "sumTimeConstantInsideResult");
 
-    shortNameEdit_->setMaxLength(8);
-    descriptionEdit_->setMaxLength(88);
-
     for (QLabel* result : {totalThicknessResult_, uValueResult_, oneMinusFRsiResult_, fRsiResult_,
                            sumTimeConstantOutsideResult_, sumTimeConstantInsideResult_}) {
         QPalette palette = result->palette();
@@ -97,8 +94,6 @@ void CBauteilDlg::buildControls() {
     };
     for (const auto& [name, handler] : buttons) {
         QPushButton* button = control<QPushButton>(*this, name);
-        // A focused button takes Enter as usual; none is the dialog's default.
-        button->setDefault(false);
         if (handler == nullptr) {
             connect(button, &QPushButton::clicked, this, &QDialog::reject);
         } else {

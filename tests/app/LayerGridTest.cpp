@@ -90,6 +90,12 @@ protected:
                 grid.setCellText(row, column, QStringLiteral("r%1c%2").arg(row).arg(column));
     }
 
+    // A widget double-click event alone; the view wants the click before it.
+    void doubleClick(QPoint viewportPos) {
+        QTest::mouseClick(grid.viewport(), Qt::LeftButton, {}, viewportPos);
+        QTest::mouseDClick(grid.viewport(), Qt::LeftButton, {}, viewportPos);
+    }
+
     QPoint centreOf(int row, int column) const {
         const QRect rect = grid.visualRect(indexOf(grid, row, column));
         return grid.viewport()->mapTo(&grid, rect.center());
@@ -360,11 +366,7 @@ TEST_F(LayerGridTest, DoubleClickF2AndTypingStartEditingOnlyWhenEditable) {
     grid.setCellText(4, 3, "0.04");
     const QPoint cellPos = grid.visualRect(indexOf(grid, 4, 3)).center();
 
-    QObject::connect(&grid, &QAbstractItemView::doubleClicked, []{ std::puts("dbl"); });
-    QObject::connect(&grid, &QAbstractItemView::pressed, []{ std::puts("pressed"); });
-    QTest::mouseDClick(grid.viewport(), Qt::LeftButton, {}, cellPos);
-    std::printf("children %d\n", (int)grid.viewport()->findChildren<QLineEdit*>().size());
-    for (auto* c : grid.viewport()->findChildren<QWidget*>()) std::printf("%s vis %d\n", c->metaObject()->className(), c->isVisible());
+    doubleClick(cellPos);
     auto* editor = qobject_cast<QLineEdit*>(openEditor(grid));
     ASSERT_NE(editor, nullptr);
     EXPECT_EQ(editor->text(), "0.04");
@@ -383,7 +385,7 @@ TEST_F(LayerGridTest, DoubleClickF2AndTypingStartEditingOnlyWhenEditable) {
     QTest::keyClick(editor, Qt::Key_Escape);
 
     grid.setEditable(false);
-    QTest::mouseDClick(grid.viewport(), Qt::LeftButton, {}, cellPos);
+    doubleClick(cellPos);
     QTest::keyClick(&grid, Qt::Key_F2);
     QTest::keyClick(&grid, '7');
     EXPECT_EQ(openEditor(grid), nullptr);
