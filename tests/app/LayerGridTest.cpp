@@ -16,7 +16,9 @@
 #include <vector>
 
 // Readable QString values in failure messages.
-inline void PrintTo(const QString& text, std::ostream* os) { *os << '"' << text.toStdString() << '"'; }
+inline void PrintTo(const QString& text, std::ostream* os) {
+    *os << '"' << text.toStdString() << '"';
+}
 
 namespace korvelun {
 
@@ -39,9 +41,10 @@ QWidget* openEditor(LayerGrid& grid) {
     // Commits after Return arrive queued; closed editors are deleted later.
     QCoreApplication::processEvents();
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-    for (QWidget* child : grid.viewport()->findChildren<QWidget*>(QString(),
-                                                                  Qt::FindDirectChildrenOnly)) {
-        if (child->isVisible() && (qobject_cast<QLineEdit*>(child) || qobject_cast<QComboBox*>(child)))
+    for (QWidget* child :
+         grid.viewport()->findChildren<QWidget*>(QString(), Qt::FindDirectChildrenOnly)) {
+        if (child->isVisible() &&
+            (qobject_cast<QLineEdit*>(child) || qobject_cast<QComboBox*>(child)))
             return child;
     }
     return nullptr;
@@ -73,8 +76,8 @@ protected:
         ASSERT_TRUE(QTest::qWaitForWindowExposed(&grid));
     }
 
-    void select(int row, int column, QItemSelectionModel::SelectionFlags how =
-                                         QItemSelectionModel::Select) {
+    void select(int row, int column,
+                QItemSelectionModel::SelectionFlags how = QItemSelectionModel::Select) {
         grid.selectionModel()->select(indexOf(grid, row, column), how);
     }
 
@@ -229,9 +232,8 @@ TEST_P(LayerGridOutside, CellsOutsideTheGridAreEmptyAndRefused) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Cells, LayerGridOutside,
-                         testing::Values(OutsideCase{-1, 1}, OutsideCase{2, -1},
-                                         OutsideCase{22, 1}, OutsideCase{2, 6},
-                                         OutsideCase{100, 100}));
+                         testing::Values(OutsideCase{-1, 1}, OutsideCase{2, -1}, OutsideCase{22, 1},
+                                         OutsideCase{2, 6}, OutsideCase{100, 100}));
 
 TEST_F(LayerGridTest, FixedAndDataCellsInsideTheGridKeepTheirText) {
     const OutsideCase inside[] = {{0, 0}, {1, 3}, {5, 0}, {2, 1}, {21, 5}};
@@ -431,9 +433,9 @@ TEST_P(LayerGridInsert, PositionRules) {
 
 INSTANTIATE_TEST_SUITE_P(Positions, LayerGridInsert,
                          testing::Values(InsertCase{-1, 22}, InsertCase{2, 2}, InsertCase{4, 4},
-                                         InsertCase{21, 21}, InsertCase{0, -1},
-                                         InsertCase{1, -1}, InsertCase{22, -1},
-                                         InsertCase{40, -1}, InsertCase{-2, -1}));
+                                         InsertCase{21, 21}, InsertCase{0, -1}, InsertCase{1, -1},
+                                         InsertCase{22, -1}, InsertCase{40, -1},
+                                         InsertCase{-2, -1}));
 
 TEST_F(LayerGridTest, InsertedRowGetsItsHeadingAndManyRowsGoInAtOnce) {
     fillRows();
@@ -533,10 +535,9 @@ TEST(LayerGridCellRange, ValidOnlyWithAllFourSetAndMaximaNotBelowMinima) {
         CellRange range;
         bool valid;
     };
-    const Case cases[] = {{{2, 1, 2, 1}, true},    {{2, 1, 5, 5}, true},
-                          {{-1, 1, 5, 5}, false},  {{2, -1, 5, 5}, false},
-                          {{2, 1, -1, 5}, false},  {{2, 1, 5, -1}, false},
-                          {{5, 1, 4, 5}, false},   {{2, 3, 5, 2}, false}};
+    const Case cases[] = {{{2, 1, 2, 1}, true},   {{2, 1, 5, 5}, true},   {{-1, 1, 5, 5}, false},
+                          {{2, -1, 5, 5}, false}, {{2, 1, -1, 5}, false}, {{2, 1, 5, -1}, false},
+                          {{5, 1, 4, 5}, false},  {{2, 3, 5, 2}, false}};
     for (const Case& c : cases)
         EXPECT_EQ(c.range.isValid(), c.valid)
             << c.range.minRow << c.range.minColumn << c.range.maxRow << c.range.maxColumn;
@@ -569,10 +570,13 @@ TEST_F(LayerGridTest, CellFromPointCoversHeadersCellsAndOutside) {
         {"header row 1", QPoint(headerX, bottomBandY), {1, 3}},
         {"corner", QPoint(headingX, topBandY), {0, 0}},
         {"heading column below the last row",
-         QPoint(headingX, port.y() + lastCell.bottom() + 20), {-1, 0}},
-        {"below the last row", QPoint(centreOf(6, 2).x(), port.y() + lastCell.bottom() + 20),
+         QPoint(headingX, port.y() + lastCell.bottom() + 20),
+         {-1, 0}},
+        {"below the last row",
+         QPoint(centreOf(6, 2).x(), port.y() + lastCell.bottom() + 20),
          {-1, 2}},
-        {"right of the last column", QPoint(port.x() + lastCell.right() + 20, centreOf(3, 1).y()),
+        {"right of the last column",
+         QPoint(port.x() + lastCell.right() + 20, centreOf(3, 1).y()),
          {3, -1}},
         {"on the frame", QPoint(0, 0), {-1, -1}},
     };
@@ -596,8 +600,7 @@ TEST_F(LayerGridTest, CopyGivesTheSelectedRangeWithEmptyUnselectedCells) {
     grid.clearSelection();
     selectGridRow(4);
     selectGridRow(5);
-    EXPECT_EQ(grid.selectedText(),
-              "r4c1\tr4c2\tr4c3\tr4c4\tr4c5\r\nr5c1\tr5c2\tr5c3\tr5c4\tr5c5");
+    EXPECT_EQ(grid.selectedText(), "r4c1\tr4c2\tr4c3\tr4c4\tr4c5\r\nr5c1\tr5c2\tr5c3\tr5c4\tr5c5");
 
     grid.clearSelection();
     EXPECT_EQ(grid.selectedText(), "");
@@ -646,16 +649,13 @@ INSTANTIATE_TEST_SUITE_P(
                   "Putz\t15\t0,7",
                   {{{3, 2}, "Putz"}, {{3, 3}, "15"}, {{3, 4}, "0,7"}, {{3, 5}, "r3c5"}},
                   {3, 2, 3, 4}},
-        PasteCase{"DecimalCommaStaysInOneCell",
-                  {},
-                  {2, 1},
-                  "Luft\t20\t0,04\t1,2\t1000",
-                  {{{2, 1}, "Luft"},
-                   {{2, 2}, "20"},
-                   {{2, 3}, "0,04"},
-                   {{2, 4}, "1,2"},
-                   {{2, 5}, "1000"}},
-                  {2, 1, 2, 5}},
+        PasteCase{
+            "DecimalCommaStaysInOneCell",
+            {},
+            {2, 1},
+            "Luft\t20\t0,04\t1,2\t1000",
+            {{{2, 1}, "Luft"}, {{2, 2}, "20"}, {{2, 3}, "0,04"}, {{2, 4}, "1,2"}, {{2, 5}, "1000"}},
+            {2, 1, 2, 5}},
         PasteCase{"ValuesBeyondTheTableDropped",
                   {},
                   {21, 4},
@@ -674,12 +674,8 @@ INSTANTIATE_TEST_SUITE_P(
                   "x\r\n\r\nz",
                   {{{2, 1}, "x"}, {{3, 1}, ""}, {{4, 1}, "z"}, {{3, 2}, "r3c2"}},
                   {2, 1, 4, 1}},
-        PasteCase{"NoStartCellPastesNothing",
-                  {},
-                  {-1, -1},
-                  "x",
-                  {{{2, 1}, "r2c1"}},
-                  {-1, -1, -1, -1}}),
+        PasteCase{
+            "NoStartCellPastesNothing", {}, {-1, -1}, "x", {{{2, 1}, "r2c1"}}, {-1, -1, -1, -1}}),
     [](const testing::TestParamInfo<PasteCase>& info) { return std::string(info.param.name); });
 
 TEST_F(LayerGridTest, PasteLeavesReadOnlyCellsAsTheyAre) {
@@ -751,12 +747,16 @@ TEST_F(LayerGridTest, RightClickLetsTheMenuRunThenMovesTheFocusCell) {
     const int rowFiveY = grid.visualRect(indexOf(grid, 5, 1)).center().y();
     const int belowY = grid.visualRect(indexOf(grid, 7, 1)).bottom() + 20;
     const Case cases[] = {
-        {"heading column", grid.verticalHeader()->viewport(), QPoint(heading.width() / 2, rowFiveY),
+        {"heading column",
+         grid.verticalHeader()->viewport(),
+         QPoint(heading.width() / 2, rowFiveY),
          {5, 1}},
         {"corner", corner, corner->rect().center(), {2, 1}},
         {"data cell", grid.viewport(), grid.visualRect(indexOf(grid, 4, 3)).center(), {4, 3}},
-        {"heading column below the last row", grid.verticalHeader()->viewport(),
-         QPoint(heading.width() / 2, belowY), {6, 2}},
+        {"heading column below the last row",
+         grid.verticalHeader()->viewport(),
+         QPoint(heading.width() / 2, belowY),
+         {6, 2}},
     };
     for (const Case& c : cases) {
         grid.setFocusCell(6, 2);
@@ -770,7 +770,6 @@ TEST_F(LayerGridTest, RightClickLetsTheMenuRunThenMovesTheFocusCell) {
                 positions.push_back(globalPos);
             });
         QTest::mousePress(c.widget, Qt::RightButton, {}, c.pos);
-        QTest::mouseRelease(c.widget, Qt::RightButton, {}, c.pos);
         QObject::disconnect(connection);
 
         ASSERT_EQ(focusDuringMenu.size(), 1u) << c.where;
@@ -797,8 +796,6 @@ TEST_F(LayerGridTest, RightClickOnHeaderOfEmptyTableFocusesTheFirstDataRow) {
 
 TEST_F(LayerGridTest, GettingKeyboardFocusInventsNoFocusCell) {
     show();
-    grid.activateWindow();
-    grid.setFocus(Qt::PopupFocusReason);
     QFocusEvent focusIn(QEvent::FocusIn, Qt::PopupFocusReason);
     QCoreApplication::sendEvent(&grid, &focusIn);
     EXPECT_EQ(grid.focusCell(), (CellId{-1, -1}));

@@ -1,0 +1,55 @@
+#pragma once
+
+#include "ShowMessage.h"
+
+#include <cstdio>
+#include <cstdlib>
+#include <string>
+
+namespace korvelun::fuzz {
+
+// A broken property: the input that got here is kept by libFuzzer as a crash.
+[[noreturn]] inline void fail(const char* what, const std::string& detail = {}) {
+    std::fprintf(stderr, "property broken: %s %s\n", what, detail.c_str());
+    std::abort();
+}
+
+inline void check(bool holds, const char* what, const std::string& detail = {}) {
+    if (!holds)
+        fail(what, detail);
+}
+
+// Counts the boxes instead of showing them on standard error.
+class CountingPresenter final : public MessagePresenter {
+public:
+    void present(const std::string&, const std::string& text, MessageIcon) override {
+        ++count;
+        last = text;
+    }
+    void reset() {
+        count = 0;
+        last.clear();
+    }
+    int count = 0;
+    std::string last;
+};
+
+// Characters of a UTF-8 text; -1 when it is not valid UTF-8.
+inline long utf8Length(const std::string& text) {
+    long characters = 0;
+    for (std::size_t i = 0; i < text.size(); ++characters) {
+        const auto lead = static_cast<unsigned char>(text[i]);
+        const std::size_t length = lead < 0x80 ? 1 : (lead >> 5) == 0x6 ? 2 : (lead >> 4) == 0xE ? 3
+                                                  : (lead >> 3) == 0x1E ? 4
+                                                                        : 0;
+        if (length == 0 || i + length > text.size())
+            return -1;
+        for (std::size_t k = 1; k < length; ++k)
+            if ((static_cast<unsigned char>(text[i + k]) & 0xC0) != 0x80)
+                return -1;
+        i += length;
+    }
+    return characters;
+}
+
+} // namespace korvelun::fuzz
