@@ -2,7 +2,6 @@
 
 #include "DialogTemplateBuilder.h"
 #include "DialogTemplates.h"
-#include "NumberText.h"
 #include "ShowMessage.h"
 #include "StringTable.h"
 #include "SystemMenu.h"
@@ -240,12 +239,6 @@ bool CBauteilDlg::InitLayerRow(unsigned stringBase, const std::vector<ColumnForm
         layerTable_->setCell(cell);
     }
     return true;
-}
-
-void CBauteilDlg::SetCellNumber(LayerGrid::CellDescription& cell, int decimals, double value) {
-    cell.text = QString::fromStdString(formatFixed(value, decimals));
-    cell.mask |= LayerGrid::kMaskText;
-    layerTable_->setCell(cell);
 }
 
 void CBauteilDlg::accept() {

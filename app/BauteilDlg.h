@@ -59,7 +59,6 @@ public:
     int CountClipboardLines() const;
     bool InsertClipboardRows(unsigned stringBase, bool below);
     bool InitLayerRow(unsigned stringBase, const std::vector<ColumnFormat>& formats, int row);
-    void SetCellNumber(LayerGrid::CellDescription& cell, int decimals, double value);
 
     // Shows the row menu for a right-click at a screen position on the table.
     void onLayerTableContextMenu(QPoint globalPos);
