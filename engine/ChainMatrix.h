@@ -12,7 +12,9 @@ struct ChainMatrix {
     Complex d{1.0, 0.0};
 
     static ChainMatrix identity() { return {}; }
-    static ChainMatrix resistance(double r) { return {{1.0, 0.0}, {r, 0.0}, {0.0, 0.0}, {1.0, 0.0}}; }
+    static ChainMatrix resistance(double r) {
+        return {{1.0, 0.0}, {r, 0.0}, {0.0, 0.0}, {1.0, 0.0}};
+    }
 };
 
 // Ordinary row-by-column product; the order outside -> inside matters.

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "Complex.h"
 #include "ChainMatrix.h"
+#include "Complex.h"
 #include "TransferFunction.h"
 
 #include <cstdint>

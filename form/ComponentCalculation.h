@@ -12,8 +12,8 @@ namespace korvelun {
 // What the dialog shows after opening a component file and "Berechnen":
 // the file's last record passed through the form's texts, then calculated.
 struct ComponentReport {
-    FormText form;        // the form as filled from the file
-    WallBuildup buildup;  // read back from the form, prepared for the engine (thickness in m)
+    FormText form;       // the form as filled from the file
+    WallBuildup buildup; // read back from the form, prepared for the engine (thickness in m)
     WallResults results;
     ResultTexts texts;
 };

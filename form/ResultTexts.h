@@ -8,10 +8,10 @@ namespace korvelun {
 
 // The six result fields as the dialog shows them.
 struct ResultTexts {
-    std::string totalThickness; // "%.0lf" mm
-    std::string uValue;         // "%.3lf"
-    std::string oneMinusFRsi;   // "%.3lf"
-    std::string fRsi;           // "%.3lf"
+    std::string totalThickness;         // "%.0lf" mm
+    std::string uValue;                 // "%.3lf"
+    std::string oneMinusFRsi;           // "%.3lf"
+    std::string fRsi;                   // "%.3lf"
     std::string sumTimeConstantOutside; // "%.2lf" h
     std::string sumTimeConstantInside;  // "%.2lf" h
 };

@@ -35,9 +35,10 @@ public:
 void fillTwentyRows(CBauteilDlg& dialog) {
     LayerGrid& table = dialog.layerTable();
     for (int row = 2; row < 22; ++row) {
-        const QStringList cells = {QStringLiteral("Schicht%1").arg(row), QStringLiteral("%1").arg(20 + row),
-                                   QStringLiteral("0.%1").arg(100 + row * 20),
-                                   QStringLiteral("%1").arg(800 + row * 50), QStringLiteral("1000")};
+        const QStringList cells = {
+            QStringLiteral("Schicht%1").arg(row), QStringLiteral("%1").arg(20 + row),
+            QStringLiteral("0.%1").arg(100 + row * 20), QStringLiteral("%1").arg(800 + row * 50),
+            QStringLiteral("1000")};
         for (int column = 1; column <= 5; ++column) {
             table.setCellText(row, column, cells[column - 1]);
         }
@@ -84,7 +85,11 @@ void BM_InsertPastedRows(benchmark::State& state) {
         state.ResumeTiming();
     }
 }
-BENCHMARK(BM_InsertPastedRows)->Arg(10000)->Arg(20000)->Unit(benchmark::kMillisecond)->Iterations(3);
+BENCHMARK(BM_InsertPastedRows)
+    ->Arg(10000)
+    ->Arg(20000)
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(3);
 
 } // namespace
 } // namespace korvelun

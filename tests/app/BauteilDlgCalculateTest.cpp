@@ -81,12 +81,14 @@ TEST_F(Calculate, RejectedFormChangesNoResult) {
     dialog.layerTable().setCellText(2, 1, "");
     dialog.OnCalculate();
     EXPECT_EQ(results(), before);
-    EXPECT_EQ(messages.texts(), (std::vector<std::string>{"Ungültige Zahleneingabe in Wärmeleitfähigkeit",
-                                                          "Keine Schichtdaten angegeben"}));
+    EXPECT_EQ(messages.texts(),
+              (std::vector<std::string>{"Ungültige Zahleneingabe in Wärmeleitfähigkeit",
+                                        "Keine Schichtdaten angegeben"}));
 }
 
 TEST_F(Calculate, RunningTwiceGivesTheSameTexts) {
-    putStartupWall(wall({layer("Putz", 0.4, 0.87, 1800, 1000), layer("Putz", 0.4, 0.87, 1800, 1000)}));
+    putStartupWall(
+        wall({layer("Putz", 0.4, 0.87, 1800, 1000), layer("Putz", 0.4, 0.87, 1800, 1000)}));
     CBauteilDlg& dialog = openDialog();
     dialog.OnCalculate();
     const QStringList first = results();
@@ -137,7 +139,8 @@ TEST_F(Calculate, GermanLocaleChangesNoNumber) {
     inC.OnCalculate();
     const QStringList reference = results();
 
-    ASSERT_NE(std::setlocale(LC_ALL, "de_DE.UTF-8"), nullptr) << "the de_DE.UTF-8 locale is missing";
+    ASSERT_NE(std::setlocale(LC_ALL, "de_DE.UTF-8"), nullptr)
+        << "the de_DE.UTF-8 locale is missing";
     CBauteilDlg& inGerman = openDialog();
     EXPECT_EQ(text("deltaUEdit"), "0.05");
     EXPECT_EQ(inGerman.layerTable().cellText(2, 3), "0.680");
@@ -157,11 +160,12 @@ QStringList calculatorFigures(const QString& file) {
     EXPECT_EQ(calc.exitCode(), 0) << calc.readAllStandardError().toStdString();
     const QString output = QString::fromUtf8(calc.readAllStandardOutput());
     QStringList figures;
-    for (const char* label : {"Gesamtdicke:", "U-Wert:", "1-fRsi-Wert:", "fRsi-Wert:", "SumZK_außen",
-                              "SumZK_innen"}) {
-        const QRegularExpression line(QStringLiteral("^\\s*%1\\s+(\\S+)").arg(QRegularExpression::escape(
-                                          QString::fromUtf8(label))),
-                                      QRegularExpression::MultilineOption);
+    for (const char* label :
+         {"Gesamtdicke:", "U-Wert:", "1-fRsi-Wert:", "fRsi-Wert:", "SumZK_außen", "SumZK_innen"}) {
+        const QRegularExpression line(
+            QStringLiteral("^\\s*%1\\s+(\\S+)")
+                .arg(QRegularExpression::escape(QString::fromUtf8(label))),
+            QRegularExpression::MultilineOption);
         figures.push_back(line.match(output).captured(1));
     }
     return figures;

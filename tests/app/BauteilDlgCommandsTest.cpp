@@ -27,7 +27,8 @@ class FormCommands : public DialogTest {
 protected:
     FormSnapshot snapshot() {
         FormSnapshot s;
-        for (const char* name : {"shortNameEdit", "descriptionEdit", "deltaUEdit", "rsiEdit", "rseEdit"}) {
+        for (const char* name :
+             {"shortNameEdit", "descriptionEdit", "deltaUEdit", "rsiEdit", "rseEdit"}) {
             s.edits.push_back(text(name));
         }
         const LayerGrid& table = dialog_->layerTable();
@@ -124,7 +125,8 @@ TEST_F(Commands, EnterNeverEndsTheDialog) {
     CBauteilDlg& dialog = openDialog();
     dialog.show();
     QSignalSpy finished(&dialog, &QDialog::finished);
-    for (const char* edit : {"shortNameEdit", "descriptionEdit", "deltaUEdit", "rsiEdit", "rseEdit"}) {
+    for (const char* edit :
+         {"shortNameEdit", "descriptionEdit", "deltaUEdit", "rsiEdit", "rseEdit"}) {
         QLineEdit* field = find<QLineEdit>(edit);
         field->setFocus();
         QTest::keyClick(field, Qt::Key_Return);

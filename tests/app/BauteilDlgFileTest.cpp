@@ -8,9 +8,9 @@ namespace {
 
 using OpenAndSave = DialogTest;
 
-const WallBuildup kBrickWall = wall({layer("Kalkputz", 15, 0.87, 1800, 1000),
-                                     layer("Ziegel", 365, 0.68, 1600, 1000)},
-                                    0.13, 0.04, 0.0, "AW-Z", "Außenwand Ziegel");
+const WallBuildup kBrickWall =
+    wall({layer("Kalkputz", 15, 0.87, 1800, 1000), layer("Ziegel", 365, 0.68, 1600, 1000)}, 0.13,
+         0.04, 0.0, "AW-Z", "Außenwand Ziegel");
 
 TEST_F(OpenAndSave, OpenShowsAndCalculatesTheLastRecord) {
     CBauteilDlg& dialog = openDialog();
@@ -29,13 +29,16 @@ TEST_F(OpenAndSave, FailedOrCancelledOpenLeavesTheForm) {
     putStartupWall(kBrickWall);
     CBauteilDlg& dialog = openDialog();
     const QString garbled = path("kaputt.txt");
-    writeBytes(garbled, "$WANDTYP_\r\nX\r\nd\r\n0\r\n\r\n\r\n0 0.13 0.04\r\n\r\n\r\nPutz 15,5 0.8 1 1\r\n$EOR\r\n");
+    writeBytes(
+        garbled,
+        "$WANDTYP_\r\nX\r\nd\r\n0\r\n\r\n\r\n0 0.13 0.04\r\n\r\n\r\nPutz 15,5 0.8 1 1\r\n$EOR\r\n");
     prompts.openNames = {QString(), path("fehlt.txt"), garbled};
     for (int attempt = 0; attempt < 3; ++attempt) {
         dialog.OnOpen();
     }
-    EXPECT_EQ(messages.texts(), (std::vector<std::string>{
-                                    "Fehler in " + path("fehlt.txt").toStdString(), "Einlesefehler in X"}));
+    EXPECT_EQ(messages.texts(),
+              (std::vector<std::string>{"Fehler in " + path("fehlt.txt").toStdString(),
+                                        "Einlesefehler in X"}));
     EXPECT_EQ(text("shortNameEdit"), "AW-Z");
     EXPECT_EQ(dialog.layerTable().cellText(2, 1), "Kalkputz");
     EXPECT_TRUE(results()[0].isEmpty());
@@ -146,7 +149,8 @@ TEST_F(OpenAndSave, FailedWriteKeepsTheOldFileAndSaysSo) {
         ASSERT_EQ(messages.messages.size(), 1u) << c.what;
         EXPECT_EQ(messages.messages[0].text, "Fehler in " + target.toStdString());
         EXPECT_EQ(messages.messages[0].icon, MessageIcon::Information);
-        EXPECT_EQ(QDir(workDir_.path()).entryList(QDir::Files).size(), 2) << "no temporary file is left: "
+        EXPECT_EQ(QDir(workDir_.path()).entryList(QDir::Files).size(), 2)
+            << "no temporary file is left: "
             << QDir(workDir_.path()).entryList(QDir::Files).join(' ').toStdString();
     }
 }

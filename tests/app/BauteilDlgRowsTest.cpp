@@ -42,9 +42,9 @@ protected:
         const QHeaderView* rows = table().verticalHeader();
         const int section = row - table().fixedRowCount();
         table().scrollTo(table().model()->index(section, 0));
-        return {rows->geometry().center().x(),
-                rows->geometry().top() + rows->sectionViewportPosition(section) +
-                    rows->sectionSize(section) / 2};
+        return {rows->geometry().center().x(), rows->geometry().top() +
+                                                   rows->sectionViewportPosition(section) +
+                                                   rows->sectionSize(section) / 2};
     }
     // In the heading column, below every row (the table holds no data rows).
     QPoint belowLastRow() {
@@ -66,7 +66,8 @@ protected:
         table().clearSelection();
         const int fixed = table().fixedRowCount();
         table().setRangeSelected(
-            QTableWidgetSelectionRange(first - fixed, 0, last - fixed, table().columnCount() - 1), true);
+            QTableWidgetSelectionRange(first - fixed, 0, last - fixed, table().columnCount() - 1),
+            true);
     }
 
     QStringList names() {

@@ -98,12 +98,14 @@ TEST_F(DialogSetUp, InitLayerRowKeepsWhatARowHolds) {
     EXPECT_EQ(dialog.layerTable().cellText(2, 1), "Ziegel");
     EXPECT_EQ(dialog.layerTable().cellText(2, 5), "1000");
     EXPECT_EQ(dialog.layerTable().cellKind(2, 5), LayerGrid::CellKind::Numeric);
-    EXPECT_FALSE(dialog.InitLayerRow(7000, dialog.columnFormats(), 40)) << "a row that does not exist";
+    EXPECT_FALSE(dialog.InitLayerRow(7000, dialog.columnFormats(), 40))
+        << "a row that does not exist";
 }
 
 TEST_F(DialogSetUp, StartupFileIsShownWithoutCalculating) {
-    putStartupWall(wall({layer("Kalkputz", 15, 0.87, 1800, 1000), layer("Ziegel", 240, 0.68, 1600, 1000)},
-                        0.13, 0.04, 0.05, "AW-Z", "Außenwand Ziegel"));
+    putStartupWall(
+        wall({layer("Kalkputz", 15, 0.87, 1800, 1000), layer("Ziegel", 240, 0.68, 1600, 1000)},
+             0.13, 0.04, 0.05, "AW-Z", "Außenwand Ziegel"));
     CBauteilDlg& dialog = openDialog();
     EXPECT_TRUE(messages.messages.empty());
     EXPECT_EQ(text("shortNameEdit"), "AW-Z");
@@ -152,9 +154,11 @@ TEST_F(DialogSetUp, EditsRefuseTextBeyondTheirLimits) {
 
 TEST_F(DialogSetUp, ResultFieldsAreBlue) {
     openDialog();
-    for (const char* name : {"totalThicknessResult", "uValueResult", "oneMinusFRsiResult", "fRsiResult",
-                             "sumTimeConstantOutsideResult", "sumTimeConstantInsideResult"}) {
-        EXPECT_EQ(find<QLabel>(name)->palette().color(QPalette::WindowText), QColor(0, 0, 255)) << name;
+    for (const char* name :
+         {"totalThicknessResult", "uValueResult", "oneMinusFRsiResult", "fRsiResult",
+          "sumTimeConstantOutsideResult", "sumTimeConstantInsideResult"}) {
+        EXPECT_EQ(find<QLabel>(name)->palette().color(QPalette::WindowText), QColor(0, 0, 255))
+            << name;
     }
     EXPECT_NE(find<QLineEdit>("rsiEdit")->palette().color(QPalette::Text), QColor(0, 0, 255));
 }

@@ -1,5 +1,5 @@
-#include "ColumnFormat.h"
 #include "FormText.h"
+#include "ColumnFormat.h"
 #include "StringTable.h"
 #include "Utf8Prefix.h"
 
@@ -32,8 +32,8 @@ TEST(FormNumberRule, EveryNumberFieldFollowsTheRule) {
         const char* text;
         double expected;
     };
-    const Case cases[] = {{"12,5", 12.5}, {"12abc", 12.0}, {"1.2,5", 1.2}, {"  7", 7.0},
-                          {"-0,04", -0.04}, {"1e2", 100.0}};
+    const Case cases[] = {{"12,5", 12.5}, {"12abc", 12.0},  {"1.2,5", 1.2},
+                          {"  7", 7.0},   {"-0,04", -0.04}, {"1e2", 100.0}};
     for (const Case& c : cases) {
         RecordingPresenter recorder;
         FormText form = formWithRows({kBrick});
@@ -79,8 +79,9 @@ TEST(FormNumberRule, UnreadableNumberNamesItsField) {
             FormText form = formWithRows({kBrick, kBrick});
             std::string* target = c.field == -3   ? &form.deltaU
                                   : c.field == -2 ? &form.rsi
-                                  : c.field == -1 ? &form.rse
-                                                  : &form.rows[1][static_cast<std::size_t>(c.field)];
+                                  : c.field == -1
+                                      ? &form.rse
+                                      : &form.rows[1][static_cast<std::size_t>(c.field)];
             *target = bad;
             WallBuildup buildup;
             EXPECT_FALSE(readFormText(form, buildup));
@@ -128,7 +129,8 @@ TEST(FormLayerRows, NoCompleteFirstRowIsReported) {
 TEST(FormLayerRows, ValuesLandInTheirFieldsInMillimetres) {
     RecordingPresenter recorder;
     WallBuildup buildup;
-    ASSERT_TRUE(readFormText(formWithRows({kBrick, {"Dämmung", "120", "0.04", "20", "1500"}}), buildup));
+    ASSERT_TRUE(
+        readFormText(formWithRows({kBrick, {"Dämmung", "120", "0.04", "20", "1500"}}), buildup));
     ASSERT_EQ(buildup.layerCount(), 2);
     EXPECT_EQ(buildup.layers[1].name, "Dämmung");
     EXPECT_DOUBLE_EQ(buildup.layers[1].thickness, 120.0);
@@ -174,7 +176,8 @@ TEST(FormFromBuildup, ShowsEachNumberWithItsColumnsDecimals) {
     EXPECT_EQ(form.rse, "0.040");
     ASSERT_EQ(form.rows.size(), 2u);
     EXPECT_EQ(form.rows[0], (std::vector<std::string>{"Putz", "50.0", "0.035", "1800.0", "900"}));
-    EXPECT_EQ(form.rows[1], (std::vector<std::string>{"Ziegel", "17.5", "0.680", "1600.0", "1000"}));
+    EXPECT_EQ(form.rows[1],
+              (std::vector<std::string>{"Ziegel", "17.5", "0.680", "1600.0", "1000"}));
 }
 
 TEST(ColumnSetup, ShippedStringsGiveSixColumns) {
@@ -205,8 +208,8 @@ TEST(ColumnSetup, AlteredStringsStopTheSetUp) {
          ColumnSetup::Outcome::FieldCountMismatch, 3},
         {7002, "1 30 230 0\t2 1 45 0\t2 3 55\t2 1 55 0\t3 0 55 0\n",
          ColumnSetup::Outcome::MalformedFormat, 0},
-        {7002, "1 30 230 0\t\t2 3 55 0\t2 1 55 0\t3 0 55 0\n", ColumnSetup::Outcome::MalformedFormat,
-         0},
+        {7002, "1 30 230 0\t\t2 3 55 0\t2 1 55 0\t3 0 55 0\n",
+         ColumnSetup::Outcome::MalformedFormat, 0},
     };
     for (const Case& c : cases) {
         StringTableOverride strings;
