@@ -98,7 +98,8 @@ private:
 
     // A word of at most 99 characters after white space; the rest of a longer
     // word is passed over, so a name that is too long cannot shift the numbers
-    // after it. False at the end of the file.
+    // after it. A NUL ends the word's text as it ends a C string, so no name
+    // carries one into the form. False at the end of the file.
     bool readWord(std::string_view& word) {
         skipSpace();
         const char* start = buffer_.current();
@@ -107,6 +108,7 @@ private:
             ++p;
         buffer_.moveTo(p);
         word = std::string_view(start, std::min<std::size_t>(p - start, kWordLength));
+        word = word.substr(0, word.find('\0'));
         return p != start;
     }
 

@@ -22,7 +22,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     WallBuildup fromFile;
     if (!ReadComponentData(std::string_view(reinterpret_cast<const char*>(data), size), fromFile))
         return 0;
-    // The dialog's table has 20 data rows; the rest of a longer record is not shown.
+    // Longer walls only cost time per input: the calculation's paths are the same.
     if (fromFile.layers.size() > 20)
         fromFile.layers.resize(20);
 

@@ -15,8 +15,9 @@ using korvelun::fuzz::check;
 
 namespace {
 
+// White space or a NUL: neither can stand in a name the form shows.
 bool hasBlank(const std::string& text) {
-    return text.find_first_of(" \t\r\n\v\f") != std::string::npos;
+    return text.find_first_of(std::string_view(" \t\r\n\v\f\0", 7)) != std::string::npos;
 }
 
 // A build-up the writer can put into a file that reads back the same texts:
@@ -56,8 +57,12 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
 
     if (!read) {
         check(presenter.count == 1, "a failure shows exactly one message");
-        check(presenter.last == "Einlesefehler in " + buildup.shortName ||
-                  presenter.last == "Speicherplatz nicht ausreichend",
+        // Without a short name the box shows its text unfilled, as for any
+        // message without argument.
+        const std::string named = buildup.shortName.empty()
+                                      ? "Einlesefehler in %s"
+                                      : "Einlesefehler in " + buildup.shortName;
+        check(presenter.last == named || presenter.last == "Speicherplatz nicht ausreichend",
               "a failure names the record", presenter.last);
         return 0;
     }
@@ -65,7 +70,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
 
     const long shortName = fuzz::utf8Length(buildup.shortName);
     check(shortName >= 0 && shortName <= 8 && !hasBlank(buildup.shortName),
-          "short name is one word of at most 8 characters", buildup.shortName);
+          "short name is one word of at most 8 characters, no NUL", buildup.shortName);
     const long description = fuzz::utf8Length(buildup.description);
     check(description >= 0 && description <= 88, "description holds at most 88 characters");
     check(buildup.description.find_first_of("\r\n") == std::string::npos,
@@ -79,7 +84,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     for (const LayerRecord& layer : buildup.layers) {
         const long name = fuzz::utf8Length(layer.name);
         check(name >= 0 && name <= 30 && !hasBlank(layer.name),
-              "layer name is one word of at most 30 characters", layer.name);
+              "layer name is one word of at most 30 characters, no NUL", layer.name);
     }
 
     if (writesBackExactly(buildup))
