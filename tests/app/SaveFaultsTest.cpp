@@ -1,0 +1,255 @@
+// "Speichern" when the file system says no: a full disk, a folder that went
+// away, a target the program cannot replace, a write that breaks off. The old
+// file must survive, the message must name the path, and no temporary file
+// may stay behind.
+#include "DialogFixture.h"
+
+#include <QFileInfo>
+#include <QIODevice>
+
+#include <sys/mount.h>
+
+#include <cerrno>
+#include <cstring>
+#include <fcntl.h>
+#include <functional>
+#include <unistd.h>
+
+namespace korvelun::testing {
+namespace {
+
+const WallBuildup kWall =
+    wall({layer("Kalkputz", 15, 0.87, 1800, 1000), layer("Ziegel", 365, 0.68, 1600, 1000)}, 0.13,
+         0.04, 0.0, "AW-Z", "Außenwand Ziegel");
+const std::string kOldFile = "der alte Bauteiltyp\r\n";
+
+QStringList entries(const QString& folder) {
+    QStringList names = QDir(folder).entryList(QDir::AllEntries | QDir::Hidden | QDir::System |
+                                               QDir::NoDotAndDotDot);
+    names.sort();
+    return names;
+}
+
+// Runs a hook right after a file dialog has closed, as if someone else
+// changed the disk between the user's choice and the program's write.
+class HookedPrompts final : public DialogPrompts {
+public:
+    explicit HookedPrompts(ScriptedPrompts& scripted) : scripted_(scripted) {}
+    std::function<void()> afterFileDialog = [] {};
+
+    Answer askToSave(QWidget* parent) override { return scripted_.askToSave(parent); }
+    std::optional<QString> openFileName(QWidget* parent) override {
+        auto name = scripted_.openFileName(parent);
+        afterFileDialog();
+        return name;
+    }
+    std::optional<QString> saveFileName(QWidget* parent) override {
+        auto name = scripted_.saveFileName(parent);
+        afterFileDialog();
+        return name;
+    }
+    bool confirmReplace(QWidget* parent, const QString& path) override {
+        return scripted_.confirmReplace(parent, path);
+    }
+    void showAbout(QWidget* parent) override { scripted_.showAbout(parent); }
+    int chooseFromMenu(QWidget* parent, QPoint pos, const std::vector<MenuChoice>& menu) override {
+        return scripted_.chooseFromMenu(parent, pos, menu);
+    }
+
+private:
+    ScriptedPrompts& scripted_;
+};
+
+// A tmpfs of 64 KiB mounted on a folder of the test, for a disk that fills
+// up or turns read-only. Needs the right to mount (root in most containers).
+class SmallFileSystem {
+public:
+    explicit SmallFileSystem(const QString& folder) : folder_(folder.toStdString()) {
+        QDir().mkpath(folder);
+        if (::mount("tmpfs", folder_.c_str(), "tmpfs", MS_NOSUID | MS_NODEV, "size=64k") == 0) {
+            mounted_ = true;
+        } else {
+            reason_ = std::strerror(errno);
+        }
+    }
+    ~SmallFileSystem() {
+        if (mounted_) {
+            ::umount2(folder_.c_str(), MNT_DETACH);
+        }
+    }
+    SmallFileSystem(const SmallFileSystem&) = delete;
+    SmallFileSystem& operator=(const SmallFileSystem&) = delete;
+
+    bool mounted() const { return mounted_; }
+    const std::string& reason() const { return reason_; }
+
+    bool remountReadOnly() {
+        return ::mount("tmpfs", folder_.c_str(), "tmpfs",
+                       MS_REMOUNT | MS_RDONLY | MS_NOSUID | MS_NODEV, "size=64k") == 0;
+    }
+
+    // Takes every free block with one file; returns its size.
+    qint64 fill(const QString& name) const {
+        const std::string path = folder_ + "/" + name.toStdString();
+        const int fd = ::open(path.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
+        if (fd < 0) {
+            return -1;
+        }
+        const std::string block(4096, 'x');
+        qint64 total = 0;
+        for (ssize_t n; (n = ::write(fd, block.data(), block.size())) > 0;) {
+            total += n;
+        }
+        ::close(fd);
+        return total;
+    }
+
+private:
+    std::string folder_;
+    bool mounted_ = false;
+    std::string reason_;
+};
+
+class SaveFaults : public DialogTest {
+protected:
+    void SetUp() override {
+        DialogTest::SetUp();
+        putStartupWall(kWall);
+    }
+
+    // One save of the shown wall to `chosen`; the message it gave.
+    std::vector<std::string> saveTo(const QString& chosen) {
+        messages.messages.clear();
+        prompts.saveNames.push_back(chosen);
+        dialog_->OnSave();
+        return messages.texts();
+    }
+
+    void expectFileError(const std::vector<std::string>& shown, const QString& target) {
+        EXPECT_EQ(shown, std::vector<std::string>{"Fehler in " + target.toStdString()});
+        ASSERT_FALSE(messages.messages.empty());
+        EXPECT_EQ(messages.messages[0].caption, "Fehler");
+        EXPECT_EQ(messages.messages[0].icon, MessageIcon::Information);
+    }
+};
+
+TEST_F(SaveFaults, FullDiskKeepsTheOldFile) {
+    SmallFileSystem disk(path("klein"));
+    if (!disk.mounted()) {
+        GTEST_SKIP() << "cannot mount a small tmpfs here (" << disk.reason() << ")";
+    }
+    const QString target = path("klein/wand.txt");
+    writeBytes(target, kOldFile);
+    ASSERT_GT(disk.fill(QStringLiteral("voll")), 0);
+    openDialog();
+
+    expectFileError(saveTo(target), target);
+    EXPECT_EQ(readBytes(target), kOldFile);
+    EXPECT_EQ(entries(path("klein")), (QStringList{"voll", "wand.txt"}));
+
+    // With room again, the same save goes through.
+    QFile::remove(path("klein/voll"));
+    EXPECT_TRUE(saveTo(target).empty());
+    EXPECT_EQ(readBytes(target), recordBytes(kWall));
+}
+
+TEST_F(SaveFaults, ReadOnlyFileSystemKeepsTheOldFile) {
+    SmallFileSystem disk(path("klein"));
+    if (!disk.mounted()) {
+        GTEST_SKIP() << "cannot mount a small tmpfs here (" << disk.reason() << ")";
+    }
+    const QString target = path("klein/wand.txt");
+    writeBytes(target, kOldFile);
+    ASSERT_TRUE(disk.remountReadOnly()) << std::strerror(errno);
+    openDialog();
+
+    expectFileError(saveTo(target), target);
+    EXPECT_EQ(readBytes(target), kOldFile);
+    EXPECT_EQ(entries(path("klein")), QStringList{"wand.txt"});
+}
+
+TEST_F(SaveFaults, TargetThatIsAFolderStaysAFolder) {
+    const QString target = path("wand.txt");
+    ASSERT_TRUE(QDir(workDir_.path()).mkpath("wand.txt"));
+    writeBytes(path("wand.txt/darin.txt"), kOldFile);
+    openDialog();
+    const QStringList before = entries(workDir_.path());
+
+    expectFileError(saveTo(target), target);
+    EXPECT_TRUE(QFileInfo(target).isDir());
+    EXPECT_EQ(readBytes(path("wand.txt/darin.txt")), kOldFile);
+    EXPECT_EQ(entries(target), QStringList{"darin.txt"});
+    EXPECT_EQ(entries(workDir_.path()), before);
+}
+
+TEST_F(SaveFaults, FolderThatVanishedIsReportedAndNotMadeAgain) {
+    QDir(workDir_.path()).mkpath("projekt");
+    const QString target = path("projekt/wand.txt");
+    ScriptedPrompts& scripted = prompts;
+    HookedPrompts hooked(scripted);
+    dialog_ = std::make_unique<CBauteilDlg>(hooked);
+
+    struct Case {
+        const char* when;
+        std::function<void()> afterDialog;
+        AtomicFileWriter writer;
+    };
+    const auto removeFolder = [this] { QDir(path("projekt")).removeRecursively(); };
+    const Case cases[] = {
+        {"between the dialog and the write", removeFolder, AtomicFileWriter()},
+        {"while the file is written", [] {},
+         AtomicFileWriter([removeFolder](QIODevice& device, const char* data, qint64 size) {
+             removeFolder();
+             return device.write(data, size);
+         })},
+    };
+    for (const Case& c : cases) {
+        QDir(workDir_.path()).mkpath("projekt");
+        hooked.afterFileDialog = c.afterDialog;
+        dialog_->setFileWriter(c.writer);
+        expectFileError(saveTo(target), target);
+        EXPECT_FALSE(QFileInfo::exists(path("projekt"))) << c.when;
+    }
+    EXPECT_EQ(entries(workDir_.path()), QStringList{"Korvelun.txt"});
+    dialog_.reset(); // before the prompts it holds go
+}
+
+TEST_F(SaveFaults, WriteThatBreaksOffLaterKeepsTheOldFile) {
+    CBauteilDlg& dialog = openDialog();
+    const QString target = path("wand.txt");
+    writeBytes(target, kOldFile);
+
+    // The first 100 bytes go through, then the device fails.
+    int calls = 0;
+    dialog.setFileWriter(
+        AtomicFileWriter([&calls](QIODevice& device, const char* data, qint64 size) {
+            return ++calls == 1 ? device.write(data, std::min<qint64>(size, 100)) : qint64(-1);
+        }));
+    expectFileError(saveTo(target), target);
+    EXPECT_EQ(calls, 2);
+    EXPECT_EQ(readBytes(target), kOldFile);
+    EXPECT_EQ(entries(workDir_.path()), (QStringList{"Korvelun.txt", "wand.txt"}));
+}
+
+TEST_F(SaveFaults, ShortWritesStillGiveTheWholeRecord) {
+    CBauteilDlg& dialog = openDialog();
+    const QString target = path("wand.txt");
+    writeBytes(target, kOldFile);
+    dialog.setFileWriter(AtomicFileWriter([](QIODevice& device, const char* data, qint64 size) {
+        return device.write(data, std::min<qint64>(size, 7));
+    }));
+    EXPECT_TRUE(saveTo(target).empty());
+    EXPECT_EQ(readBytes(target), recordBytes(kWall));
+    EXPECT_EQ(entries(workDir_.path()), (QStringList{"Korvelun.txt", "wand.txt"}));
+}
+
+TEST_F(SaveFaults, MessageNamesThePathWithTheAppendedTxt) {
+    CBauteilDlg& dialog = openDialog();
+    dialog.setFileWriter(
+        AtomicFileWriter([](QIODevice&, const char*, qint64) { return qint64(-1); }));
+    expectFileError(saveTo(path("wand")), path("wand.txt"));
+    EXPECT_EQ(entries(workDir_.path()), QStringList{"Korvelun.txt"});
+}
+
+} // namespace
+} // namespace korvelun::testing
