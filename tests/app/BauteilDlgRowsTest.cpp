@@ -97,6 +97,12 @@ TEST_F(RowEditing, MenuOpensOverTheHeadingColumnOnly) {
     const QRect cell = table().visualRect(table().model()->index(0, 1));
     rightClickAt(table().viewport()->mapTo(&table(), cell.center()));
     EXPECT_TRUE(prompts.menusShown.empty()) << "no menu over a data cell";
+    const int lastColumn = table().columnCount() - 1;
+    const QPoint rightOfLastColumn(table().columnViewportPosition(lastColumn) +
+                                       table().columnWidth(lastColumn) + 20,
+                                   cell.center().y());
+    rightClickAt(table().viewport()->mapTo(&table(), rightOfLastColumn));
+    EXPECT_TRUE(prompts.menusShown.empty()) << "no menu right of the last column";
 
     rightClickAt(headingCell(3));
     ASSERT_EQ(prompts.menusShown.size(), 1u);
