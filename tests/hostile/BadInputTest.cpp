@@ -319,6 +319,13 @@ std::function<fs::path(const fs::path&)> file(std::function<std::string()> bytes
     };
 }
 
+// AddressSanitizer keeps freed memory (256 MB by default) before reusing it.
+#if defined(__SANITIZE_ADDRESS__)
+constexpr long kSanitizerQuarantineKiB = 256 * 1024;
+#else
+constexpr long kSanitizerQuarantineKiB = 0;
+#endif
+
 const Texts kNoLayers = {"Keine Schichtdaten angegeben"};
 const Texts kNone = {};
 constexpr std::size_t kMiB = 1u << 20;
@@ -604,7 +611,8 @@ TEST_P(BadInputs, EndWithTheWallOrAClearMessage) {
     EXPECT_EQ(got->calcMessages, withPath(row.calcMessages, path));
 
     // Reading needs the file once in memory, not several copies of it.
-    const long boundKiB = baseKiB + static_cast<long>(4 * size / 1024) + 64 * 1024;
+    const long boundKiB =
+        baseKiB + static_cast<long>(4 * size / 1024) + 64 * 1024 + kSanitizerQuarantineKiB;
     EXPECT_LE(got->peakKiB, boundKiB) << "peak resident memory for " << size << " bytes";
 }
 
