@@ -34,6 +34,12 @@ bool AtomicFileWriter::write(const QString& path, const QByteArray& bytes) const
         }
         offset += written;
     }
+    // Qt writes its buffer out on commit and would not notice a full disk
+    // there: flush first, while a failure can still keep the old file.
+    if (!file.flush()) {
+        file.cancelWriting();
+        return false;
+    }
     return file.commit();
 }
 

@@ -57,7 +57,10 @@ inline void expectResultLines(const std::vector<std::string>& lines, std::size_t
         const Expected& want = expected[i];
         SCOPED_TRACE(line);
         ASSERT_EQ(line.rfind(want.label, 0), 0u);
-        const std::string tail = " " + std::string(want.value) + " " + std::string(want.unit);
+        std::string tail = " "; // appended piece by piece: GCC 12 misreads " " + string
+        tail += want.value;
+        tail += ' ';
+        tail += want.unit;
         ASSERT_GE(line.size(), want.label.size() + tail.size());
         EXPECT_EQ(line.substr(line.size() - tail.size()), tail);
         const std::string gap =
