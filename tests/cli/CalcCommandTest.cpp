@@ -25,6 +25,7 @@ namespace {
 
 namespace fs = std::filesystem;
 using testing::expectResultLines;
+using testing::kJsonKeys;
 using testing::splitLines;
 
 struct Layer {
@@ -244,17 +245,6 @@ TEST_F(CalcCommandTest, TextHeadingCarriesTheDesignationAndDescriptionInUtf8) {
     EXPECT_NE(heading.find("AW-1"), std::string::npos) << heading;
     EXPECT_NE(heading.find("Außenwand mit Dämmung"), std::string::npos) << heading;
 }
-
-const std::set<std::string> kJsonKeys = {"file",
-                                         "shortName",
-                                         "description",
-                                         "layerCount",
-                                         "totalThickness",
-                                         "uValue",
-                                         "fRsi",
-                                         "oneMinusFRsi",
-                                         "sumTimeConstantOutside",
-                                         "sumTimeConstantInside"};
 
 // A NaN in the results must come out as null, every other value exactly.
 void expectJsonNumber(const nlohmann::json& value, double want, const char* key) {

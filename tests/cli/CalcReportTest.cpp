@@ -12,6 +12,7 @@ namespace korvelun {
 namespace {
 
 using testing::expectResultLines;
+using testing::kJsonKeys;
 using testing::splitLines;
 
 TEST(Utf8LengthTest, CountsCharactersNotBytes) {
@@ -64,17 +65,6 @@ TEST(TextReportTest, HeadingWithoutDescriptionHasNoTrailingBlanks) {
     EXPECT_NE(heading.find("AW-ß"), std::string::npos);
     EXPECT_NE(heading.back(), ' ');
 }
-
-const std::set<std::string> kJsonKeys = {"file",
-                                         "shortName",
-                                         "description",
-                                         "layerCount",
-                                         "totalThickness",
-                                         "uValue",
-                                         "fRsi",
-                                         "oneMinusFRsi",
-                                         "sumTimeConstantOutside",
-                                         "sumTimeConstantInside"};
 
 std::set<std::string> keysOf(const nlohmann::json& object) {
     std::set<std::string> keys;

@@ -6,12 +6,25 @@
 
 #include <array>
 #include <cstddef>
+#include <set>
 #include <sstream>
 #include <string>
 #include <string_view>
 #include <vector>
 
 namespace korvelun::testing {
+
+// The keys of every object korvelun-calc --json writes, and no others.
+inline const std::set<std::string> kJsonKeys = {"file",
+                                                "shortName",
+                                                "description",
+                                                "layerCount",
+                                                "totalThickness",
+                                                "uValue",
+                                                "fRsi",
+                                                "oneMinusFRsi",
+                                                "sumTimeConstantOutside",
+                                                "sumTimeConstantInside"};
 
 inline std::vector<std::string> splitLines(const std::string& text) {
     std::vector<std::string> lines;
