@@ -10,7 +10,6 @@
 #include <QIcon>
 #include <QString>
 
-#include <map>
 #include <vector>
 
 class QLabel;
