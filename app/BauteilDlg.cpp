@@ -1,5 +1,6 @@
 #include "BauteilDlg.h"
 
+#include "ApplicationMessages.h"
 #include "DialogTemplateBuilder.h"
 #include "DialogTemplates.h"
 #include "ShowMessage.h"
@@ -21,16 +22,11 @@ namespace {
 constexpr int kTableRows = 22;
 constexpr unsigned kSystemMenuText = 101;
 
-// Cell format flags, as the layer table draws them.
-constexpr unsigned kDataCellFormat =
-    0x8824; // end ellipsis, no prefix, single line, centred vertically
-constexpr unsigned kHeadingCellFormat = 0x8826; // the same, right-aligned
-constexpr unsigned kHeaderWrapLeft = 0x10;
-constexpr unsigned kHeaderWrapCentred = 0x11;
-constexpr unsigned kAlignCentre = 1;
-constexpr unsigned kAlignRight = 2;
-
-const QString kCaption = QStringLiteral("Korvelun");
+// Cell formats of the layer table's rows.
+constexpr unsigned kDataCellFormat = kDefaultCellFormat;
+constexpr unsigned kHeadingCellFormat = kDefaultCellFormat | kDrawRight;
+constexpr unsigned kHeaderWrapLeft = kDrawWordBreak;
+constexpr unsigned kHeaderWrapCentred = kDrawWordBreak | kDrawCenter;
 
 template <typename T> T* control(const QWidget& dialog, const char* name) {
     T* found = dialog.findChild<T*>(QString::fromLatin1(name));
@@ -120,7 +116,7 @@ bool CBauteilDlg::OnInitDialog() {
         layerTable_->setFixedColumnCount(1);
         layerTable_->setTitleTips(true);
     } catch (const std::bad_alloc&) {
-        presentMessage(kCaption.toStdString(), "Nicht genügend Speicher.", MessageIcon::Error);
+        reportOutOfMemory();
         return true;
     }
 
@@ -158,7 +154,7 @@ bool CBauteilDlg::OnInitDialog() {
 bool CBauteilDlg::setUpColumns() {
     ColumnSetup setup = korvelun::setUpColumns(kColumnStringBase, kFixedRows);
     if (setup.outcome == ColumnSetup::Outcome::FieldCountMismatch) {
-        presentMessage(kCaption.toStdString(),
+        presentMessage(kApplicationCaption,
                        "Fehler in Headerzeile " + std::to_string(setup.headerRowNumber) +
                            ": Anz. Spalten",
                        MessageIcon::Warning);
@@ -197,7 +193,7 @@ bool CBauteilDlg::InitLayerRow(unsigned stringBase, const std::vector<ColumnForm
             layerTable_->setCellState(
                 row, column, entry.kind == 5 ? state | kCellReadOnly : state & ~kCellReadOnly);
             if (entry.parameter <= 1) {
-                format |= kAlignCentre;
+                format |= kDrawCenter;
             }
             break;
         }
@@ -205,14 +201,14 @@ bool CBauteilDlg::InitLayerRow(unsigned stringBase, const std::vector<ColumnForm
             layerTable_->setCellKind(row, column, LayerGrid::CellKind::Plain);
             layerTable_->setCellState(row, column,
                                       layerTable_->cellState(row, column) & ~kCellReadOnly);
-            format |= kAlignRight;
+            format |= kDrawRight;
             break;
         }
         case 3:
             if (!layerTable_->setCellKind(row, column, LayerGrid::CellKind::Numeric)) {
                 return false;
             }
-            format |= kAlignRight;
+            format |= kDrawRight;
             break;
         case 8: {
             if (!layerTable_->setCellKind(row, column, LayerGrid::CellKind::Combo)) {

@@ -75,6 +75,8 @@ private:
     bool setUpColumns();
     bool loadStartupFile();
     void buildControls();
+    // The two string members take the texts of their edits.
+    void takeEditTexts();
     FormText formFromControls() const;
     void showResults(const ResultTexts& texts);
     bool writeComponentFile(const QString& path, const WallBuildup& buildup);

@@ -36,8 +36,7 @@ void CBauteilDlg::OnOkButton() {
         break;
     case DialogPrompts::Answer::No:
         // The edits hold no more than their limits, so the length check passes.
-        shortName_ = shortNameEdit_->text();
-        description_ = descriptionEdit_->text();
+        takeEditTexts();
         QDialog::accept();
         break;
     case DialogPrompts::Answer::Cancel:

@@ -10,6 +10,11 @@
 
 namespace korvelun {
 
+void CBauteilDlg::takeEditTexts() {
+    shortName_ = shortNameEdit_->text();
+    description_ = descriptionEdit_->text();
+}
+
 FormText CBauteilDlg::formFromControls() const {
     FormText form;
     form.shortName = shortName_.toStdString();
@@ -35,8 +40,7 @@ FormText CBauteilDlg::formFromControls() const {
 }
 
 bool CBauteilDlg::ReadForm(WallBuildup& buildup) {
-    shortName_ = shortNameEdit_->text();
-    description_ = descriptionEdit_->text();
+    takeEditTexts();
     return readFormText(formFromControls(), buildup);
 }
 
@@ -76,8 +80,7 @@ void CBauteilDlg::FillForm(const WallBuildup& buildup) {
 }
 
 void CBauteilDlg::OnCalculate() {
-    shortName_ = shortNameEdit_->text();
-    description_ = descriptionEdit_->text();
+    takeEditTexts();
     // ReadForm and the calculation in the very steps korvelun-calc takes.
     ComponentReport report;
     if (calculateForm(formFromControls(), report)) {

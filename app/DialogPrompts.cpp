@@ -1,6 +1,7 @@
 #include "DialogPrompts.h"
 
 #include "AboutDlg.h"
+#include "ApplicationMessages.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -13,7 +14,7 @@ namespace korvelun {
 
 namespace {
 
-const QString kCaption = QStringLiteral("Korvelun");
+const QString kCaption = QString::fromLatin1(kApplicationCaption);
 
 // Qt's own file dialog, so that its texts and its replace question are Qt's
 // German ones on every desktop.

@@ -1,9 +1,9 @@
 #include "LayerGrid.h"
 
+#include "ApplicationMessages.h"
 #include "ClipboardText.h"
 #include "LayerGridDelegate.h"
 #include "LayerGridHeader.h"
-#include "ShowMessage.h"
 
 #include <QAbstractButton>
 #include <QClipboard>
@@ -26,11 +26,6 @@ constexpr int kStyleRole = Qt::UserRole + 5;
 
 constexpr int kMaxFixedColumns = 1;
 constexpr int kDefaultHeadingWidth = 10;
-
-bool reportOutOfMemory() {
-    presentMessage("Korvelun", "Nicht genügend Speicher.", MessageIcon::Error);
-    return false;
-}
 
 } // namespace
 
