@@ -2,17 +2,14 @@
 
 #include "ComparisonRow.h"
 #include "FigureTexts.h"
-#include "JsonNumber.h"
+#include "JsonWriter.h"
 #include "MoistureTexts.h"
 #include "RequirementTexts.h"
 #include "SectionFigureTexts.h"
 #include "Units.h"
 
-#include <nlohmann/json.hpp>
-
 #include <algorithm>
 #include <array>
-#include <cmath>
 #include <optional>
 
 namespace korvelun {
@@ -32,52 +29,72 @@ void appendPadding(std::string& line, std::size_t used, std::size_t width) {
 }
 
 // Positions in the JSON are mm.
-nlohmann::json jsonMillimetres(double metres) {
-    return jsonNumber(millimetresFromMetres(metres));
+void writeMillimetres(JsonWriter& json, double metres) {
+    json.number(millimetresFromMetres(metres));
+}
+
+void writeOptionalNumber(JsonWriter& json, const std::optional<double>& value) {
+    if (value) {
+        json.number(*value);
+    } else {
+        json.null();
+    }
 }
 
 // The ribs as the JSON input takes them; null for a layer without.
-nlohmann::json jsonRibs(const std::optional<LayerRibs>& ribs) {
+void writeRibs(JsonWriter& json, const std::optional<LayerRibs>& ribs) {
     if (!ribs.has_value()) {
-        return nullptr;
+        json.null();
+        return;
     }
-    return {
-        {"share", jsonNumber(ribs->share)},
-        {"name", ribs->name},
-        {"conductivity", jsonNumber(ribs->conductivity)},
-        {"density", jsonNumber(ribs->density)},
-        {"specificHeat", jsonNumber(ribs->specificHeat)},
-        {"mu", ribs->mu ? jsonNumber(*ribs->mu) : nullptr},
-        {"group", ribs->group},
-    };
+    json.beginObject();
+    json.key("conductivity").number(ribs->conductivity);
+    json.key("density").number(ribs->density);
+    json.key("group").integer(ribs->group);
+    writeOptionalNumber(json.key("mu"), ribs->mu);
+    json.key("name").string(ribs->name);
+    json.key("share").number(ribs->share);
+    json.key("specificHeat").number(ribs->specificHeat);
+    json.endObject();
 }
 
 // null for a wall without ribs.
-nlohmann::json jsonInhomogeneous(const CalculatedFile& entry) {
+void writeInhomogeneous(JsonWriter& json, const CalculatedFile& entry) {
     if (!entry.combined.has_value()) {
-        return nullptr;
+        json.null();
+        return;
     }
-    nlohmann::json sections = nlohmann::json::array();
+    json.beginObject();
+    json.key("lowerLimitResistance").number(entry.combined->lowerLimit);
+    json.key("relativeError").number(entry.combined->relativeError);
+    json.key("sections").beginArray();
     for (std::size_t m = 0; m < entry.shares.size(); ++m) {
-        sections.push_back({{"share", jsonNumber(entry.shares[m])},
-                            {"totalResistance", jsonNumber(entry.combined->sectionTotals[m])}});
+        json.beginObject();
+        json.key("share").number(entry.shares[m]);
+        json.key("totalResistance").number(entry.combined->sectionTotals[m]);
+        json.endObject();
     }
-    return {{"upperLimitResistance", jsonNumber(entry.combined->upperLimit)},
-            {"lowerLimitResistance", jsonNumber(entry.combined->lowerLimit)},
-            {"relativeError", jsonNumber(entry.combined->relativeError)},
-            {"sections", std::move(sections)}};
+    json.endArray();
+    json.key("upperLimitResistance").number(entry.combined->upperLimit);
+    json.endObject();
 }
 
-nlohmann::json jsonAir(AirLayer air) {
-    return air == AirLayer::None ? nlohmann::json(nullptr) : nlohmann::json(airLayerKey(air));
+void writeAir(JsonWriter& json, AirLayer air) {
+    if (air == AirLayer::None) {
+        json.null();
+    } else {
+        json.string(airLayerKey(air));
+    }
 }
 
 // The boundaries in mm as the layers' mm add up from the outside: the product of the
 // summed metres can differ from that sum in the last bit. The profile begins at the
 // first counted layer, after those left out behind a well-ventilated air layer.
-nlohmann::json jsonTemperatures(const SteadyState& steady, const std::vector<LayerRecord>& layers,
-                                std::size_t firstLayer) {
-    nlohmann::json interfaces = nlohmann::json::array();
+void writeTemperatures(JsonWriter& json, const SteadyState& steady,
+                       const std::vector<LayerRecord>& layers, std::size_t firstLayer) {
+    json.beginObject();
+    json.key("inside").number(steady.insideTemperature);
+    json.key("interfaces").beginArray();
     double position = 0.0;
     for (std::size_t k = 0; k < firstLayer && k < layers.size(); ++k) {
         position += millimetresFromMetres(layers[k].thickness);
@@ -88,86 +105,154 @@ nlohmann::json jsonTemperatures(const SteadyState& steady, const std::vector<Lay
         if (k > 0 && firstLayer + k <= layers.size()) {
             position += millimetresFromMetres(layers[firstLayer + k - 1].thickness);
         }
-        interfaces.push_back(
-            {{"position", jsonNumber(position)}, {"temperature", jsonFigure(at.temperature)}});
+        json.beginObject();
+        json.key("position").number(position);
+        json.key("temperature").figure(at.temperature);
+        json.endObject();
     }
-    return {{"inside", jsonNumber(steady.insideTemperature)},
-            {"outside", jsonNumber(steady.outsideTemperature)},
-            {"interfaces", std::move(interfaces)}};
+    json.endArray();
+    json.key("outside").number(steady.outsideTemperature);
+    json.endObject();
 }
 
-nlohmann::json jsonDynamic(const DynamicCharacteristics& dynamic) {
-    return {
-        {"period", jsonNumber(dynamic.period)},
-        {"periodicTransmittance", jsonFigure(dynamic.periodicTransmittance)},
-        {"periodicTransmittanceTimeShift", jsonFigure(dynamic.periodicTransmittanceTimeShift)},
-        {"phaseShift", jsonFigure(dynamic.phaseShift)},
-        {"decrementFactor", jsonFigure(dynamic.decrementFactor)},
-        {"internalAdmittance", jsonFigure(dynamic.internalAdmittance)},
-        {"internalAdmittanceTimeShift", jsonFigure(dynamic.internalAdmittanceTimeShift)},
-        {"externalAdmittance", jsonFigure(dynamic.externalAdmittance)},
-        {"externalAdmittanceTimeShift", jsonFigure(dynamic.externalAdmittanceTimeShift)},
-        {"internalArealHeatCapacity", jsonFigure(dynamic.internalArealHeatCapacity)},
-        {"externalArealHeatCapacity", jsonFigure(dynamic.externalArealHeatCapacity)},
-    };
+void writeDynamic(JsonWriter& json, const DynamicCharacteristics& dynamic) {
+    json.beginObject();
+    json.key("decrementFactor").figure(dynamic.decrementFactor);
+    json.key("externalAdmittance").figure(dynamic.externalAdmittance);
+    json.key("externalAdmittanceTimeShift").figure(dynamic.externalAdmittanceTimeShift);
+    json.key("externalArealHeatCapacity").figure(dynamic.externalArealHeatCapacity);
+    json.key("internalAdmittance").figure(dynamic.internalAdmittance);
+    json.key("internalAdmittanceTimeShift").figure(dynamic.internalAdmittanceTimeShift);
+    json.key("internalArealHeatCapacity").figure(dynamic.internalArealHeatCapacity);
+    json.key("period").number(dynamic.period);
+    json.key("periodicTransmittance").figure(dynamic.periodicTransmittance);
+    json.key("periodicTransmittanceTimeShift").figure(dynamic.periodicTransmittanceTimeShift);
+    json.key("phaseShift").figure(dynamic.phaseShift);
+    json.endObject();
 }
 
-nlohmann::json jsonMoisture(const CondensationCheck& check) {
+void writeMoisture(JsonWriter& json, const CondensationCheck& check) {
+    json.beginObject();
+    json.key("complete").boolean(check.complete);
     if (!check.complete) {
-        return {{"complete", false},
-                {"condensate", nullptr},
-                {"evaporation", nullptr},
-                {"planes", nlohmann::json::array()},
-                {"passes", nullptr},
-                {"reason", condensationReasonText(check.reason, check.reasonLayer)}};
+        json.key("condensate").null();
+        json.key("evaporation").null();
+        json.key("passes").null();
+        json.key("planes").beginArray();
+        json.endArray();
+        json.key("reason").string(condensationReasonText(check.reason, check.reasonLayer));
+        json.endObject();
+        return;
     }
-    nlohmann::json planes = nlohmann::json::array();
+    json.key("condensate").number(check.condensate);
+    json.key("evaporation").number(check.evaporation);
+    json.key("passes").boolean(check.passes);
+    json.key("planes").beginArray();
     for (const CondensationPlane& plane : check.planes) {
-        planes.push_back({
-            {"sd", jsonNumber(plane.sd)},
-            {"sdEnd", jsonNumber(plane.sdEnd)},
-            {"position", jsonMillimetres(plane.position)},
-            {"positionEnd", jsonMillimetres(plane.positionEnd)},
-            {"afterLayer", plane.afterLayer},
-            {"afterLayerEnd", plane.afterLayerEnd},
-            {"pressure", jsonNumber(plane.pressure)},
-            {"condensate", jsonNumber(plane.condensate)},
-            {"dryingTime", jsonFigure(plane.dryingTime)},
-        });
+        json.beginObject();
+        json.key("afterLayer").integer(plane.afterLayer);
+        json.key("afterLayerEnd").integer(plane.afterLayerEnd);
+        json.key("condensate").number(plane.condensate);
+        json.key("dryingTime").figure(plane.dryingTime);
+        writeMillimetres(json.key("position"), plane.position);
+        writeMillimetres(json.key("positionEnd"), plane.positionEnd);
+        json.key("pressure").number(plane.pressure);
+        json.key("sd").number(plane.sd);
+        json.key("sdEnd").number(plane.sdEnd);
+        json.endObject();
     }
-    return {{"complete", true},
-            {"condensate", jsonNumber(check.condensate)},
-            {"evaporation", jsonNumber(check.evaporation)},
-            {"planes", std::move(planes)},
-            {"passes", check.passes},
-            {"reason", nullptr}};
+    json.endArray();
+    json.key("reason").null();
+    json.endObject();
 }
 
-nlohmann::json jsonRequirements(const RequirementVerdicts& verdicts) {
-    nlohmann::json array = nlohmann::json::array();
+void writeRequirements(JsonWriter& json, const RequirementVerdicts& verdicts) {
+    json.beginArray();
     for (const RequirementVerdict& verdict : verdicts) {
         const RequirementText text = requirementText(verdict);
-        nlohmann::json object = nlohmann::json::object();
-        object["id"] = text.key;
-        object["name"] = text.name;
-        object["source"] = text.source;
-        object["value"] = jsonFigure(verdict.value);
-        object["limit"] = jsonFigure(verdict.limit);
-        object["unit"] = text.unit;
-        object["passes"] = verdict.passes ? nlohmann::json(*verdict.passes) : nullptr;
-        object["informational"] = verdict.informational;
-        object["reason"] =
-            verdict.passes ? nullptr : nlohmann::json(requirementReasonText(verdict.reason));
+        json.beginObject();
         if (verdict.bayLimit) {
-            object["bayValue"] = jsonFigure(verdict.bayValue);
-            object["bayLimit"] = jsonFigure(verdict.bayLimit);
+            json.key("bayLimit").figure(verdict.bayLimit);
+            json.key("bayValue").figure(verdict.bayValue);
         }
+        json.key("id").string(text.key);
+        json.key("informational").boolean(verdict.informational);
         if (verdict.id == RequirementId::MouldCriterion) {
-            object["insideSurfaceTemperature"] = jsonFigure(verdict.insideSurfaceTemperature);
+            json.key("insideSurfaceTemperature").figure(verdict.insideSurfaceTemperature);
         }
-        array.push_back(std::move(object));
+        json.key("limit").figure(verdict.limit);
+        json.key("name").string(text.name);
+        if (verdict.passes) {
+            json.key("passes").boolean(*verdict.passes);
+            json.key("reason").null();
+        } else {
+            json.key("passes").null();
+            json.key("reason").string(requirementReasonText(verdict.reason));
+        }
+        json.key("source").string(text.source);
+        json.key("unit").string(text.unit);
+        json.key("value").figure(verdict.value);
+        json.endObject();
     }
-    return array;
+    json.endArray();
+}
+
+void writeLayers(JsonWriter& json, const std::vector<LayerRecord>& layers) {
+    json.beginArray();
+    for (const LayerRecord& layer : layers) {
+        json.beginObject();
+        writeAir(json.key("air"), layer.air);
+        json.key("conductivity").number(layer.conductivity);
+        json.key("density").number(layer.density);
+        writeOptionalNumber(json.key("mu"), layer.mu);
+        json.key("name").string(layer.name);
+        writeRibs(json.key("ribs"), layer.ribs);
+        writeOptionalNumber(json.key("sd"), layer.vapourDiffusionThickness()); // m
+        json.key("specificHeat").number(layer.specificHeat);
+        json.key("thickness").number(typedMillimetres(layer.thickness));
+        json.endObject();
+    }
+    json.endArray();
+}
+
+// Keys in byte order, as readers of the output have always found them.
+void writeWall(JsonWriter& json, const CalculatedFile& entry) {
+    const ComponentKindInfo& kind = componentKindInfo(entry.kind);
+    json.beginObject();
+    json.key("arealHeatCapacity").figure(entry.steady.arealHeatCapacity);
+    json.key("arealMass").figure(entry.steady.arealMass);
+    json.key("deltaU").number(entry.deltaU);
+    json.key("description").string(entry.description);
+    writeDynamic(json.key("dynamic"), entry.dynamic);
+    json.key("fRsi").number(entry.results.fRsi);
+    json.key("file").string(entry.file);
+    json.key("heatFlowDirection").string(heatFlowDirectionKey(kind.heatFlow));
+    json.key("heatFlux").figure(entry.steady.heatFlux);
+    writeInhomogeneous(json.key("inhomogeneous"), entry);
+    json.key("kind").string(kind.key);
+    json.key("layerCount").integer(entry.layerCount);
+    writeLayers(json.key("layers"), entry.layers);
+    writeMoisture(json.key("moisture"), entry.moisture);
+    json.key("oneMinusFRsi").number(entry.results.oneMinusFRsi);
+    if (entry.record > 0) {
+        json.key("record").integer(entry.record);
+    }
+    writeRequirements(json.key("requirements"), entry.requirements);
+    json.key("rse").number(entry.rse);
+    json.key("rsi").number(entry.rsi);
+    json.key("shortName").string(entry.shortName);
+    json.key("sumTimeConstantInside").number(entry.results.sumTimeConstantInside);
+    json.key("sumTimeConstantOutside").number(entry.results.sumTimeConstantOutside);
+    writeTemperatures(json.key("temperatures"), entry.steady, entry.layers,
+                      entry.firstCountedLayer);
+    json.key("thermalResistance").figure(entry.steady.thermalResistance);
+    if (entry.target) {
+        writeThicknessForTarget(json.key("thicknessForTarget"), *entry.target);
+    }
+    json.key("totalResistance").figure(entry.steady.totalResistance);
+    json.key("totalThickness").number(totalMillimetres(entry.layers));
+    json.key("uValue").number(entry.results.uValue);
+    json.endObject();
 }
 
 } // namespace
@@ -306,63 +391,15 @@ std::string detailsReport(const CalculatedFile& entry) {
 }
 
 std::string jsonReport(const std::vector<CalculatedFile>& entries) {
-    nlohmann::json array = nlohmann::json::array();
+    std::string text;
+    JsonWriter json(text);
+    json.beginArray();
     for (const CalculatedFile& entry : entries) {
-        nlohmann::json layers = nlohmann::json::array();
-        for (const LayerRecord& layer : entry.layers) {
-            const std::optional<double> sd = layer.vapourDiffusionThickness();
-            // Each key set in place: a list of pairs builds every pair as an array first.
-            nlohmann::json& object = layers.emplace_back(nlohmann::json::object());
-            object["name"] = layer.name;
-            object["thickness"] = jsonNumber(typedMillimetres(layer.thickness));
-            object["conductivity"] = jsonNumber(layer.conductivity);
-            object["density"] = jsonNumber(layer.density);
-            object["specificHeat"] = jsonNumber(layer.specificHeat);
-            object["mu"] = layer.mu ? jsonNumber(*layer.mu) : nullptr;
-            object["sd"] = sd ? jsonNumber(*sd) : nullptr; // m
-            object["air"] = jsonAir(layer.air);
-            object["ribs"] = jsonRibs(layer.ribs);
-        }
-        const ComponentKindInfo& kind = componentKindInfo(entry.kind);
-        nlohmann::json object = nlohmann::json::object();
-        object["file"] = entry.file;
-        object["shortName"] = entry.shortName;
-        object["description"] = entry.description;
-        object["layerCount"] = entry.layerCount;
-        object["totalThickness"] = jsonNumber(totalMillimetres(entry.layers));
-        object["uValue"] = jsonNumber(entry.results.uValue);
-        object["fRsi"] = jsonNumber(entry.results.fRsi);
-        object["oneMinusFRsi"] = jsonNumber(entry.results.oneMinusFRsi);
-        object["sumTimeConstantOutside"] = jsonNumber(entry.results.sumTimeConstantOutside);
-        object["sumTimeConstantInside"] = jsonNumber(entry.results.sumTimeConstantInside);
-        object["thermalResistance"] = jsonFigure(entry.steady.thermalResistance);
-        object["totalResistance"] = jsonFigure(entry.steady.totalResistance);
-        object["arealMass"] = jsonFigure(entry.steady.arealMass);
-        object["arealHeatCapacity"] = jsonFigure(entry.steady.arealHeatCapacity);
-        object["heatFlux"] = jsonFigure(entry.steady.heatFlux);
-        object["temperatures"] =
-            jsonTemperatures(entry.steady, entry.layers, entry.firstCountedLayer);
-        object["dynamic"] = jsonDynamic(entry.dynamic);
-        object["moisture"] = jsonMoisture(entry.moisture);
-        object["requirements"] = jsonRequirements(entry.requirements);
-        object["layers"] = std::move(layers);
-        if (entry.record > 0) {
-            object["record"] = entry.record;
-        }
-
-        object["kind"] = kind.key;
-        object["heatFlowDirection"] = heatFlowDirectionKey(kind.heatFlow);
-        object["rsi"] = jsonNumber(entry.rsi);
-        object["rse"] = jsonNumber(entry.rse);
-        object["deltaU"] = jsonNumber(entry.deltaU);
-        object["inhomogeneous"] = jsonInhomogeneous(entry);
-        if (entry.target) {
-            object["thicknessForTarget"] = thicknessForTargetJson(*entry.target);
-        }
-        array.push_back(std::move(object));
+        writeWall(json, entry);
     }
-    // A file name given on the command line need not be valid UTF-8.
-    return array.dump(2, ' ', false, nlohmann::json::error_handler_t::replace) + "\n";
+    json.endArray();
+    text += '\n';
+    return text;
 }
 
 } // namespace korvelun

@@ -1,11 +1,10 @@
 #include "CompareReport.h"
 
 #include "CalcReport.h"
-#include "JsonNumber.h"
-
-#include <nlohmann/json.hpp>
+#include "JsonWriter.h"
 
 #include <algorithm>
+#include <utility>
 
 namespace korvelun {
 
@@ -80,24 +79,46 @@ std::string compareTextReport(const std::vector<ComparisonRow>& rows) {
 }
 
 std::string compareJsonReport(const std::vector<ComparisonRow>& rows) {
-    nlohmann::json array = nlohmann::json::array();
+    // The row's keys in byte order, as readers of the output have always found them;
+    // kFileMember and kRecordMember stand for the two keys that are not columns.
+    constexpr std::size_t kFileMember = static_cast<std::size_t>(-1);
+    constexpr std::size_t kRecordMember = static_cast<std::size_t>(-2);
     const std::span<const ComparisonColumn> columns = comparisonColumns();
+    std::vector<std::pair<std::string_view, std::size_t>> members = {{"file", kFileMember},
+                                                                     {"record", kRecordMember}};
+    for (std::size_t c = 0; c < columns.size(); ++c) {
+        members.emplace_back(columns[c].key, c);
+    }
+    std::sort(members.begin(), members.end());
+
+    std::string text;
+    JsonWriter json(text);
+    json.beginArray();
     for (const ComparisonRow& row : rows) {
-        nlohmann::json object = {{"file", row.file}, {"record", row.record}};
-        for (std::size_t c = 0; c < columns.size(); ++c) {
-            const std::string key(columns[c].key);
-            if (columns[c].requirement) {
-                object[key] = row.passes[c] ? nlohmann::json(*row.passes[c]) : nullptr;
+        json.beginObject();
+        for (const auto& [key, c] : members) {
+            json.key(key);
+            if (c == kFileMember) {
+                json.string(row.file);
+            } else if (c == kRecordMember) {
+                json.integer(row.record);
+            } else if (columns[c].requirement) {
+                if (row.passes[c]) {
+                    json.boolean(*row.passes[c]);
+                } else {
+                    json.null();
+                }
             } else if (columns[c].unit.empty()) {
-                object[key] = row.texts[c];
+                json.string(row.texts[c]);
             } else {
-                object[key] = jsonFigure(row.values[c]);
+                json.figure(row.values[c]);
             }
         }
-        array.push_back(std::move(object));
+        json.endObject();
     }
-    // A file name given on the command line need not be valid UTF-8.
-    return array.dump(2, ' ', false, nlohmann::json::error_handler_t::replace) + "\n";
+    json.endArray();
+    text += '\n';
+    return text;
 }
 
 } // namespace korvelun

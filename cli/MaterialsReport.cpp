@@ -1,12 +1,10 @@
 #include "MaterialsReport.h"
 
 #include "CalcReport.h"
-
-#include <nlohmann/json.hpp>
+#include "JsonWriter.h"
 
 #include <array>
 #include <charconv>
-#include <cmath>
 
 namespace korvelun {
 
@@ -29,13 +27,6 @@ std::string padRight(const std::string& text, std::size_t width) {
 std::string padLeft(const std::string& text, std::size_t width) {
     const std::size_t length = utf8Length(text);
     return length < width ? std::string(width - length, ' ') + text : text;
-}
-
-nlohmann::json optionalNumber(const std::optional<double>& value) {
-    if (!value || !std::isfinite(*value)) {
-        return nullptr;
-    }
-    return *value;
 }
 
 } // namespace
@@ -82,24 +73,26 @@ std::string materialsText(const MaterialCatalog& catalog) {
 }
 
 std::string materialsJson(const MaterialCatalog& catalog) {
-    nlohmann::json array = nlohmann::json::array();
+    std::string text;
+    JsonWriter json(text);
+    json.beginArray();
     for (const Material& m : catalog.entries()) {
-        array.push_back({
-            {"name", m.name},
-            {"group", m.group},
-            {"conductivity", m.conductivity},
-            {"density", m.density},
-            {"specificHeat", m.specificHeat},
-            {"mu", m.mu},
-            {"sd", optionalNumber(m.sd)},
-            {"thickness", optionalNumber(m.thickness)},
-            {"source", m.source},
-            {"user", m.user},
-        });
+        json.beginObject();
+        json.key("conductivity").number(m.conductivity);
+        json.key("density").number(m.density);
+        json.key("group").string(m.group);
+        json.key("mu").number(m.mu);
+        json.key("name").string(m.name);
+        json.key("sd").figure(m.sd);
+        json.key("source").string(m.source);
+        json.key("specificHeat").number(m.specificHeat);
+        json.key("thickness").figure(m.thickness);
+        json.key("user").boolean(m.user);
+        json.endObject();
     }
-    // Invalid UTF-8 cannot reach here (the reader refuses it); replace anyway
-    // rather than throw.
-    return array.dump(2, ' ', false, nlohmann::json::error_handler_t::replace) + '\n';
+    json.endArray();
+    text += '\n';
+    return text;
 }
 
 int runMaterialsCommand(bool json, std::ostream& out, std::ostream& err,

@@ -1,10 +1,8 @@
 #include "TargetReport.h"
 
-#include "JsonNumber.h"
+#include "JsonWriter.h"
 #include "ThicknessTargetTexts.h"
 #include "Units.h"
-
-#include <nlohmann/json.hpp>
 
 #include <string_view>
 
@@ -15,23 +13,24 @@ ThicknessEntry thicknessEntry(const ThicknessRequest& request, const ComponentRe
                                         request.stepMm / kMillimetresPerMetre)};
 }
 
-nlohmann::json thicknessForTargetJson(const ThicknessEntry& entry) {
+void writeThicknessForTarget(JsonWriter& json, const ThicknessEntry& entry) {
     const ThicknessForTarget& r = entry.result;
-    nlohmann::json object = {
-        {"layer", entry.request.layer},
-        {"targetU", jsonNumber(entry.request.targetU)},
-    };
+    json.beginObject();
+    json.key("layer").integer(entry.request.layer);
     if (!r.reachable()) {
-        object["thickness"] = nullptr;
-        object["reason"] = std::string(unreachableText(*r.unreachable));
-        return object;
+        json.key("reason").string(unreachableText(*r.unreachable));
+        json.key("targetU").number(entry.request.targetU);
+        json.key("thickness").null();
+        json.endObject();
+        return;
     }
-    object["thickness"] = jsonNumber(r.thickness * kMillimetresPerMetre);
     // Counted in steps of the given millimetres, so 160 stays 160.
-    object["roundedThickness"] = jsonNumber(r.stepCount * entry.request.stepMm);
-    object["step"] = jsonNumber(entry.request.stepMm);
-    object["uValueAtRounded"] = jsonNumber(r.uValueAtRounded);
-    return object;
+    json.key("roundedThickness").number(r.stepCount * entry.request.stepMm);
+    json.key("step").number(entry.request.stepMm);
+    json.key("targetU").number(entry.request.targetU);
+    json.key("thickness").number(r.thickness * kMillimetresPerMetre);
+    json.key("uValueAtRounded").number(r.uValueAtRounded);
+    json.endObject();
 }
 
 std::string thicknessForTargetLine(const ThicknessEntry& entry,

@@ -1,10 +1,9 @@
 #pragma once
 
 #include "ComponentCalculation.h"
+#include "JsonWriter.h"
 #include "ThicknessForTarget.h"
 #include "Units.h"
-
-#include <nlohmann/json_fwd.hpp>
 
 #include <string>
 #include <vector>
@@ -28,7 +27,7 @@ ThicknessEntry thicknessEntry(const ThicknessRequest& request, const ComponentRe
 
 // {"layer", "targetU", "thickness", "roundedThickness", "step", "uValueAtRounded"}
 // in mm, or {"layer", "targetU", "thickness": null, "reason"}.
-nlohmann::json thicknessForTargetJson(const ThicknessEntry& entry);
+void writeThicknessForTarget(JsonWriter& json, const ThicknessEntry& entry);
 
 // The --details line: "Dicke für Ziel-U ≤ 0.240 (Schicht 2) Mineralwolle: ...".
 std::string thicknessForTargetLine(const ThicknessEntry& entry,
