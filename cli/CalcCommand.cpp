@@ -18,6 +18,7 @@
 #include <cmath>
 #include <iostream>
 #include <new>
+#include <optional>
 #include <string_view>
 
 namespace korvelun {
@@ -462,7 +463,10 @@ int runCalcCommand(const std::vector<std::string>& args, std::istream& in, std::
     if (options.compare) {
         return runCompare(options, presenter, out, err);
     }
-    std::vector<CalculatedFile> calculated; // kept for the JSON array only
+    std::optional<JsonReport> jsonArray;
+    if (options.json) {
+        jsonArray.emplace(out);
+    }
     std::vector<PdfSheetEntry> sheets;
     std::vector<PdfSheetEntry>* pdfSheets = options.pdfPath ? &sheets : nullptr;
     bool anyCalculated = false;
@@ -491,8 +495,8 @@ int runCalcCommand(const std::vector<std::string>& args, std::istream& in, std::
         }
         for (CalculatedFile& entry : entries) {
             allPass = allPass && allRequirementsPass(entry.requirements);
-            if (options.json) {
-                calculated.push_back(std::move(entry));
+            if (jsonArray) {
+                jsonArray->add(entry);
             } else if (!options.pdfPath) {
                 out << (anyCalculated ? "\n" : "") << textReport(entry);
                 if (options.details) {
@@ -502,8 +506,8 @@ int runCalcCommand(const std::vector<std::string>& args, std::istream& in, std::
             anyCalculated = true;
         }
     }
-    if (options.json) {
-        out << jsonReport(calculated);
+    if (jsonArray) {
+        jsonArray->finish();
     }
     bool pdfWritten = true;
     if (options.pdfPath) {

@@ -2,7 +2,6 @@
 
 #include "ComparisonRow.h"
 #include "FigureTexts.h"
-#include "JsonWriter.h"
 #include "MoistureTexts.h"
 #include "RequirementTexts.h"
 #include "SectionFigureTexts.h"
@@ -11,6 +10,7 @@
 #include <algorithm>
 #include <array>
 #include <optional>
+#include <sstream>
 
 namespace korvelun {
 
@@ -391,15 +391,28 @@ std::string detailsReport(const CalculatedFile& entry) {
 }
 
 std::string jsonReport(const std::vector<CalculatedFile>& entries) {
-    std::string text;
-    JsonWriter json(text);
-    json.beginArray();
+    std::ostringstream text;
+    JsonReport report(text);
     for (const CalculatedFile& entry : entries) {
-        writeWall(json, entry);
+        report.add(entry);
     }
-    json.endArray();
-    text += '\n';
-    return text;
+    report.finish();
+    return text.str();
+}
+
+JsonReport::JsonReport(std::ostream& out) : out_(out) {
+    json_.emplace(out);
+    json_->beginArray();
+}
+
+void JsonReport::add(const CalculatedFile& entry) {
+    writeWall(*json_, entry);
+}
+
+void JsonReport::finish() {
+    json_->endArray();
+    json_.reset(); // what it holds goes out before the line end
+    out_ << '\n';
 }
 
 } // namespace korvelun

@@ -2,10 +2,12 @@
 
 #include "ComponentCalculation.h"
 #include "FigureTexts.h"
+#include "JsonWriter.h"
 #include "TargetReport.h"
 
 #include <cstddef>
 #include <optional>
+#include <ostream>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -56,6 +58,20 @@ std::string detailsReport(const CalculatedFile& entry);
 // One JSON array with an object per entry, numbers at full precision, NaN as
 // null; ends in "\n".
 std::string jsonReport(const std::vector<CalculatedFile>& entries);
+
+// The same array written to `out` wall by wall, so that a long run holds no
+// wall after it was reported.
+class JsonReport {
+public:
+    explicit JsonReport(std::ostream& out);
+    void add(const CalculatedFile& entry);
+    // Closes the array; nothing is to be added after.
+    void finish();
+
+private:
+    std::ostream& out_;
+    std::optional<JsonWriter> json_;
+};
 
 // Characters of UTF-8 text, so that "ß" and "²" pad as one column each.
 std::size_t utf8Length(std::string_view text);

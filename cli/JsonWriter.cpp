@@ -11,6 +11,7 @@ namespace korvelun {
 namespace {
 
 constexpr std::size_t kIndentStep = 2;
+constexpr std::size_t kSinkPiece = 16 * 1024;
 
 // Needs no escape and is ASCII: copied as it stands.
 bool plainCharacter(unsigned char c) {
@@ -28,6 +29,24 @@ void appendQuotedByLibrary(std::string& out, std::string_view text) {
 
 JsonWriter::JsonWriter(std::string& out) : out_(out) {
     levels_.reserve(8);
+}
+
+JsonWriter::JsonWriter(std::ostream& sink) : out_(pending_), sink_(&sink) {
+    levels_.reserve(8);
+    pending_.reserve(2 * kSinkPiece);
+}
+
+JsonWriter::~JsonWriter() {
+    if (sink_ != nullptr) {
+        sink_->write(pending_.data(), static_cast<std::streamsize>(pending_.size()));
+    }
+}
+
+void JsonWriter::passOn() {
+    if (sink_ != nullptr && pending_.size() >= kSinkPiece) {
+        sink_->write(pending_.data(), static_cast<std::streamsize>(pending_.size()));
+        pending_.clear();
+    }
 }
 
 void JsonWriter::indent() {
@@ -68,6 +87,7 @@ void JsonWriter::endObject() {
         indent();
     }
     out_ += '}';
+    passOn();
 }
 
 void JsonWriter::endArray() {

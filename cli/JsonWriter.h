@@ -3,6 +3,7 @@
 #include "Figure.h"
 
 #include <cstdint>
+#include <ostream>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -16,6 +17,12 @@ namespace korvelun {
 class JsonWriter {
 public:
     explicit JsonWriter(std::string& out);
+    // In pieces of some kB: a long report is never held whole. The rest goes
+    // out when the writer ends.
+    explicit JsonWriter(std::ostream& sink);
+    ~JsonWriter();
+    JsonWriter(const JsonWriter&) = delete;
+    JsonWriter& operator=(const JsonWriter&) = delete;
 
     void beginObject();
     void endObject();
@@ -36,8 +43,11 @@ private:
     void beforeValue();
     void indent();
     void quoted(std::string_view text);
+    void passOn();
 
+    std::string pending_; // for a sink
     std::string& out_;
+    std::ostream* sink_ = nullptr;
     struct Level {
         bool array = false;
         bool empty = true;
