@@ -15,6 +15,7 @@
 
 #include <QCloseEvent>
 #include <QComboBox>
+#include <QFont>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPalette>
@@ -105,6 +106,7 @@ CBauteilDlg::~CBauteilDlg() {
 }
 
 void CBauteilDlg::buildControls() {
+    setFont(dialogFont());
     layerTable_ = new LayerGrid(this);
     // Made before the form's controls, the panel follows the last of them in
     // the tab order once the template has put those in its order.

@@ -2,6 +2,7 @@
 
 #include "ApplicationMessages.h"
 #include "ClipboardText.h"
+#include "DialogTemplateBuilder.h"
 #include "LayerGridDelegate.h"
 #include "LayerGridHeader.h"
 
@@ -36,7 +37,7 @@ LayerGrid::LayerGrid(QWidget* parent) : QTableWidget(0, 0, parent) {
     setHorizontalHeader(columnHeader_);
     setVerticalHeader(rowHeader_);
     rowHeader_->setMinimumSectionSize(1);
-    rowHeader_->setDefaultSectionSize(fontMetrics().height() + 8);
+    rowHeader_->setDefaultSectionSize(desktopFontMetrics().height() + 8);
     columnHeader_->setMinimumSectionSize(1);
 
     delegate_ = new LayerGridDelegate(this);
