@@ -2,6 +2,7 @@
 
 #include "CondensationDiagramView.h"
 #include "CrossSectionView.h"
+#include "DialogTemplateBuilder.h"
 #include "FigureTableModel.h"
 #include "FigureTexts.h"
 #include "FileFault.h"
@@ -63,7 +64,7 @@ QLineEdit* temperatureEdit(QWidget* parent, const char* objectName, const QStrin
     edit->setToolTip(accessibleName);
     edit->setAlignment(Qt::AlignCenter);
     edit->setMaxLength(12);
-    edit->setFixedWidth(edit->fontMetrics().horizontalAdvance(QStringLiteral("-00.00")) * 3 / 2);
+    edit->setFixedWidth(desktopFontMetrics().horizontalAdvance(QStringLiteral("-00.00")) * 3 / 2);
     return edit;
 }
 
@@ -150,7 +151,7 @@ AnalysisPanel::AnalysisPanel(DialogPrompts& prompts, QWidget* parent)
         label->setToolTip(edit->accessibleName());
         controls->addWidget(label);
         controls->addWidget(edit);
-        controls->addSpacing(label->fontMetrics().averageCharWidth());
+        controls->addSpacing(desktopFontMetrics().averageCharWidth());
         connect(edit, &QLineEdit::editingFinished, this, &AnalysisPanel::recalculateProfile);
     }
     controls->addStretch(1);

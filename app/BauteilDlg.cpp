@@ -15,6 +15,7 @@
 
 #include <QCloseEvent>
 #include <QComboBox>
+#include <QFont>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPalette>
@@ -105,6 +106,7 @@ CBauteilDlg::~CBauteilDlg() {
 }
 
 void CBauteilDlg::buildControls() {
+    setFont(dialogFont());
     layerTable_ = new LayerGrid(this);
     // Made before the form's controls, the panel follows the last of them in
     // the tab order once the template has put those in its order.
@@ -277,13 +279,19 @@ bool CBauteilDlg::OnInitDialog() {
     // The condensation check names layers by number: the heading column shows them.
     layerTable_->setRowNumbersShown(true);
 
+    // Nothing follows the cells one by one before the dialog is shown.
+    const LayerGrid::CellBatch settingUp(*layerTable_);
     for (int row = layerTable_->fixedRowCount(); row < layerTable_->gridRowCount(); ++row) {
         if (!InitLayerRow(kColumnStringBase, columnFormats_, row)) {
             return true;
         }
     }
-    refreshLayerRows();
-    return loadStartupFile();
+    // A start-up file refreshes the rows as it fills them.
+    const bool loaded = loadStartupFile();
+    if (!loaded) {
+        refreshLayerRows();
+    }
+    return loaded;
 }
 
 bool CBauteilDlg::setUpColumns() {

@@ -192,6 +192,10 @@ QFont dialogFont() {
     return font;
 }
 
+QFontMetrics desktopFontMetrics() {
+    return QFontMetrics(QApplication::font());
+}
+
 QString applicationIconPicturePath(int size) {
     return QStringLiteral(":/korvelun/korvelun-%1.rgba").arg(size);
 }

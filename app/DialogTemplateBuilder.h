@@ -3,6 +3,7 @@
 #include "DialogTemplates.h"
 
 #include <QFont>
+#include <QFontMetrics>
 #include <QIcon>
 #include <QImage>
 #include <QRect>
@@ -33,6 +34,12 @@ int mulDivRounded(int a, int b, int c);
 // The font the dialogs are laid out and drawn with. The template's font does
 // not exist on Linux; DejaVu Sans at 8 points stands in for it.
 QFont dialogFont();
+
+// The measure of the few sizes that were always taken from the desktop's font
+// (the layer table's rows, the panel's temperature fields) because they were
+// set before the dialog's font applied; they keep it so the form looks the
+// same now that the dialog's font is set before its controls are made.
+QFontMetrics desktopFontMetrics();
 
 // The program's window icon: the embedded SVG picture drawn beforehand at the
 // sizes a window system asks for, so the start neither reads nor renders SVG

@@ -2,6 +2,7 @@
 
 #include "ApplicationMessages.h"
 #include "ClipboardText.h"
+#include "DialogTemplateBuilder.h"
 #include "LayerGridDelegate.h"
 #include "LayerGridHeader.h"
 
@@ -30,13 +31,25 @@ constexpr int kDefaultHeadingWidth = 10;
 
 } // namespace
 
+LayerGrid::CellBatch::CellBatch(LayerGrid& grid) : grid_(grid), quiet_(grid.model()) {}
+
+LayerGrid::CellBatch::~CellBatch() {
+    quiet_.unblock();
+    QAbstractItemModel* cells = grid_.model();
+    const int rows = cells->rowCount();
+    const int columns = cells->columnCount();
+    if (rows > 0 && columns > 0) {
+        emit cells->dataChanged(cells->index(0, 0), cells->index(rows - 1, columns - 1));
+    }
+}
+
 LayerGrid::LayerGrid(QWidget* parent) : QTableWidget(0, 0, parent) {
     columnHeader_ = new LayerGridHeader(Qt::Horizontal, this);
     rowHeader_ = new LayerGridHeader(Qt::Vertical, this);
     setHorizontalHeader(columnHeader_);
     setVerticalHeader(rowHeader_);
     rowHeader_->setMinimumSectionSize(1);
-    rowHeader_->setDefaultSectionSize(fontMetrics().height() + 8);
+    rowHeader_->setDefaultSectionSize(desktopFontMetrics().height() + 8);
     columnHeader_->setMinimumSectionSize(1);
 
     delegate_ = new LayerGridDelegate(this);

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QPoint>
+#include <QSignalBlocker>
 #include <QString>
 #include <QStringList>
 #include <QTableWidget>
@@ -77,6 +78,22 @@ public:
 
     explicit LayerGrid(QWidget* parent = nullptr);
     ~LayerGrid() override;
+
+    // While one lives, cells set one by one do not each tell the grid's views
+    // and listeners of their change; when it ends they hear of the whole grid
+    // once. For filling a grid that no one follows cell by cell yet (the
+    // dialog's set-up): its per-cell change signals are not sent meanwhile.
+    class CellBatch {
+    public:
+        explicit CellBatch(LayerGrid& grid);
+        ~CellBatch();
+        CellBatch(const CellBatch&) = delete;
+        CellBatch& operator=(const CellBatch&) = delete;
+
+    private:
+        LayerGrid& grid_;
+        QSignalBlocker quiet_;
+    };
 
     // In-place editing of data cells on double-click, F2 or typing.
     void setEditable(bool editable);

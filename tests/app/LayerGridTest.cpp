@@ -244,6 +244,36 @@ TEST_F(LayerGridTest, FixedAndDataCellsInsideTheGridKeepTheirText) {
     }
 }
 
+TEST_F(LayerGridTest, CellsSetInABatchReachTheViewsOnceAsTheWholeGrid) {
+    std::vector<std::pair<QModelIndex, QModelIndex>> changes;
+    QObject::connect(grid.model(), &QAbstractItemModel::dataChanged,
+                     [&changes](const QModelIndex& from, const QModelIndex& to) {
+                         changes.emplace_back(from, to);
+                     });
+    int itemSignals = 0;
+    QObject::connect(&grid, &QTableWidget::itemChanged, [&itemSignals] { ++itemSignals; });
+    {
+        const LayerGrid::CellBatch batch(grid);
+        grid.setCellText(2, 1, QStringLiteral("Kalkputz"));
+        grid.setCellState(3, 2, kCellReadOnly);
+        grid.setCellKind(4, 3, LayerGrid::CellKind::Numeric);
+        EXPECT_TRUE(changes.empty());
+        EXPECT_EQ(itemSignals, 0);
+        EXPECT_EQ(grid.cellText(2, 1), QStringLiteral("Kalkputz"));
+    }
+    ASSERT_EQ(changes.size(), 1u);
+    EXPECT_EQ(changes[0].first, grid.model()->index(0, 0));
+    EXPECT_EQ(changes[0].second,
+              grid.model()->index(grid.model()->rowCount() - 1, grid.model()->columnCount() - 1));
+    EXPECT_EQ(grid.cellState(3, 2), kCellReadOnly);
+    EXPECT_EQ(grid.cellKind(4, 3), LayerGrid::CellKind::Numeric);
+
+    // Afterwards each cell tells of its change again.
+    grid.setCellText(2, 1, QStringLiteral("Gipsputz"));
+    EXPECT_EQ(changes.size(), 2u);
+    EXPECT_EQ(itemSignals, 2);
+}
+
 struct MaskCase {
     const char* name;
     unsigned mask;
