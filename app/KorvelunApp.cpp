@@ -3,6 +3,7 @@
 #include "BauteilDlg.h"
 #include "DialogPrompts.h"
 #include "DialogTemplateBuilder.h"
+#include "FontConfigurationWarmUp.h"
 #include "MenuStart.h"
 #include "MessageBoxPresenter.h"
 #include "QtTranslations.h"
@@ -38,7 +39,9 @@ void startFromMenu(QtDialogPrompts& prompts) {
 } // namespace
 
 int CKorvelunApp::run(int argc, char** argv, std::function<void(QDialog&)> whenShown) {
+    FontConfigurationWarmUp fonts;
     QApplication application(argc, argv);
+    fonts.finish();
     // QApplication took the locale from the environment; numbers are always
     // written and read with ".".
     std::setlocale(LC_NUMERIC, "C");

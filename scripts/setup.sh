@@ -4,7 +4,7 @@
 KORVELUN_ROOT=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
 KORVELUN_PACKAGES=(
   cmake ninja-build g++ pkg-config
-  qt6-base-dev qt6-svg-dev qt6-translations-l10n libqt6svg6 libgl-dev
+  qt6-base-dev qt6-svg-dev qt6-translations-l10n libqt6svg6 libgl-dev libfontconfig-dev
   libgtest-dev libgmock-dev libbenchmark-dev nlohmann-json3-dev
   locales xvfb xauth fonts-dejavu-core desktop-file-utils
   clang clang-format libclang-rt-14-dev poppler-utils
