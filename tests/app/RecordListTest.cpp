@@ -1,6 +1,7 @@
 // "Öffnen" of a file with several wall types: the list, its model, and what
 // the chosen record turns into in the form.
 #include "DialogFixture.h"
+#include "RecordWalls.h"
 
 #include "ComponentCalculation.h"
 #include "RecordListDialog.h"
@@ -16,16 +17,6 @@
 
 namespace korvelun::testing {
 namespace {
-
-const WallBuildup kPlaster =
-    wall({layer("Putz", 20, 0.87, 1800, 1000)}, 0.13, 0.04, 0.0, "PUTZ", "Nur Putz");
-const WallBuildup kBrick =
-    wall({layer("Kalkputz", 15, 0.87, 1800, 1000), layer("Ziegel", 365, 0.68, 1600, 1000)}, 0.13,
-         0.04, 0.0, "AW-Z", "Außenwand Ziegel");
-const WallBuildup kTimber =
-    wall({layer("Holzfaser", 60, 0.045, 160, 2100), layer("Mineralwolle", 160, 0.04, 30, 1030),
-          layer("OSB", 15, 0.13, 600, 1700)},
-         0.13, 0.04, 0.05, "AW-H", "Holzrahmenwand");
 
 class RecordList : public DialogTest {
 protected:

@@ -1,6 +1,7 @@
 // "Bericht…" for a component file of several records: the form's sheet alone,
 // or a comparison page and then every record's sheet.
 #include "DialogFixture.h"
+#include "RecordWalls.h"
 
 #include "../report/PdfReadBack.h"
 
@@ -11,16 +12,6 @@ namespace korvelun::testing {
 namespace {
 
 using Scope = DialogPrompts::ReportScope;
-
-const WallBuildup kPlaster =
-    wall({layer("Putz", 20, 0.87, 1800, 1000)}, 0.13, 0.04, 0.0, "PUTZ", "Nur Putz");
-const WallBuildup kBrick =
-    wall({layer("Kalkputz", 15, 0.87, 1800, 1000), layer("Ziegel", 365, 0.68, 1600, 1000)}, 0.13,
-         0.04, 0.0, "AW-Z", "Außenwand Ziegel");
-const WallBuildup kTimber =
-    wall({layer("Holzfaser", 60, 0.045, 160, 2100), layer("Mineralwolle", 160, 0.04, 30, 1030),
-          layer("OSB", 15, 0.13, 600, 1700)},
-         0.13, 0.04, 0.05, "AW-H", "Holzrahmenwand");
 
 // The text of each page, split where pdftotext puts its form feeds.
 std::vector<std::string> pageTexts(const std::string& pdf) {

@@ -1,5 +1,6 @@
 // "Dicke für Ziel-U…" in the row menu and "Varianten vergleichen…" in the panel.
 #include "DialogFixture.h"
+#include "RecordWalls.h"
 
 #include "ComparisonTableModel.h"
 #include "ContextMenus.h"
@@ -26,13 +27,6 @@ const WallBuildup kInsulated =
     wall({layer("Putz", 15, 0.87, 1800, 1000), layer("Mineralwolle", 100, 0.035, 30, 1030),
           layer("Ziegel", 240, 0.68, 1600, 1000)},
          0.13, 0.04, 0.0, "WDVS", "Wärmedämmverbund");
-const WallBuildup kBrick =
-    wall({layer("Kalkputz", 15, 0.87, 1800, 1000), layer("Ziegel", 365, 0.68, 1600, 1000)}, 0.13,
-         0.04, 0.0, "AW-Z", "Außenwand Ziegel");
-const WallBuildup kTimber =
-    wall({layer("Holzfaser", 60, 0.045, 160, 2100), layer("Mineralwolle", 160, 0.04, 30, 1030),
-          layer("OSB", 15, 0.13, 600, 1700)},
-         0.13, 0.04, 0.05, "AW-H", "Holzrahmenwand");
 
 constexpr int kFirstDataRow = 2;
 constexpr int kThicknessColumn = 2;
