@@ -1,5 +1,6 @@
 #include "CrossSectionLayout.h"
 
+#include "PictureChecks.h"
 #include "PictureWalls.h"
 
 #include <gtest/gtest.h>
@@ -14,16 +15,6 @@ using Kind = CrossSectionLabel::Kind;
 
 const TextMeasure kMeasure = TextMeasure::fixedPitch(6.0, 12.0);
 const QSizeF kPanelSize(700.0, 420.0);
-
-std::vector<const CrossSectionLabel*> labelsOf(const CrossSectionLayout& layout, Kind kind) {
-    std::vector<const CrossSectionLabel*> found;
-    for (const CrossSectionLabel& label : layout.labels) {
-        if (label.kind == kind) {
-            found.push_back(&label);
-        }
-    }
-    return found;
-}
 
 bool finite(const QRectF& rect) {
     return std::isfinite(rect.x()) && std::isfinite(rect.y()) && std::isfinite(rect.width()) &&

@@ -1,6 +1,7 @@
 #include "CrossSectionPainter.h"
 
 #include "LayerFill.h"
+#include "PictureChecks.h"
 #include "PictureWalls.h"
 
 #include <QBuffer>
@@ -12,17 +13,6 @@
 
 namespace korvelun::testing {
 namespace {
-
-QFont pictureFont() {
-    QFont font(QStringLiteral("DejaVu Sans"));
-    font.setPointSize(8);
-    return font;
-}
-
-bool near(QColor a, QColor b) {
-    return std::abs(a.red() - b.red()) < 12 && std::abs(a.green() - b.green()) < 12 &&
-           std::abs(a.blue() - b.blue()) < 12;
-}
 
 // What the painter put on an image, at the places the layout names.
 TEST(CrossSectionPainter, DrawsWhatTheLayoutSaysOntoAnImage) {

@@ -1,6 +1,7 @@
 #include "CrossSectionPainter.h"
 
 #include "LayerFill.h"
+#include "PictureChecks.h"
 #include "PictureWalls.h"
 
 #include <QImage>
@@ -74,16 +75,6 @@ SteadyState facadeProfile(const WallBuildup& wall, std::size_t first = 2) {
     std::vector<LayerRecord> counted(wall.layers.begin() + static_cast<std::ptrdiff_t>(first),
                                      wall.layers.end());
     return profileOf(preparedWall(std::move(counted), 0.13, 0.13));
-}
-
-std::vector<const CrossSectionLabel*> labelsOf(const CrossSectionLayout& layout, Kind kind) {
-    std::vector<const CrossSectionLabel*> found;
-    for (const CrossSectionLabel& label : layout.labels) {
-        if (label.kind == kind) {
-            found.push_back(&label);
-        }
-    }
-    return found;
 }
 
 qreal heightOf(const std::vector<QRectF>& patches) {
@@ -393,17 +384,6 @@ TEST(CrossSectionDescription, NamesTheRibsAndTheVentilatedLayers) {
         << ventilated.toStdString();
     EXPECT_TRUE(ventilated.endsWith("Die hinterlüfteten Schichten zählen in keinem Kennwert."))
         << ventilated.toStdString();
-}
-
-QFont pictureFont() {
-    QFont font(QStringLiteral("DejaVu Sans"));
-    font.setPointSize(8);
-    return font;
-}
-
-bool near(QColor a, QColor b) {
-    return std::abs(a.red() - b.red()) < 12 && std::abs(a.green() - b.green()) < 12 &&
-           std::abs(a.blue() - b.blue()) < 12;
 }
 
 struct Painted {

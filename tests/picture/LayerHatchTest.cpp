@@ -1,6 +1,7 @@
 #include "CrossSectionPainter.h"
 
 #include "LayerFill.h"
+#include "PictureChecks.h"
 #include "PictureWalls.h"
 
 #include <QBuffer>
@@ -25,12 +26,6 @@ constexpr LayerHatchKind kAllKinds[] = {
     LayerHatchKind::Membrane,   LayerHatchKind::Metal,    LayerHatchKind::Glass,
     LayerHatchKind::Stone,      LayerHatchKind::Soil,     LayerHatchKind::Air,
 };
-
-QFont pictureFont() {
-    QFont font(QStringLiteral("DejaVu Sans"));
-    font.setPointSize(8);
-    return font;
-}
 
 // One layer of each group the catalogue knows, an unknown one and a foil.
 struct GroupedLayer {
