@@ -1,6 +1,7 @@
 #pragma once
 
 #include "WallBuildup.h"
+#include "WallCalculation.h"
 
 namespace korvelun {
 
@@ -10,8 +11,6 @@ inline WallBuildup framedWall() {
     WallBuildup wall;
     wall.rse = 0.04;
     wall.rsi = 0.13;
-    wall.hse = 1.0 / wall.rse;
-    wall.hsi = 1.0 / wall.rsi;
     for (int i = 0; i < 20; ++i) {
         LayerRecord layer;
         layer.name = "Mineralwolle-Zwischensparren";
@@ -36,6 +35,7 @@ inline WallBuildup framedWall() {
         }
         wall.layers.push_back(layer);
     }
+    prepareSurfaces(wall);
     return wall;
 }
 
